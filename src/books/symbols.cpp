@@ -1,0 +1,7 @@
+#include "books/symbols.h"
+
+namespace books {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace books

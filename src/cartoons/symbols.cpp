@@ -1,0 +1,7 @@
+#include "cartoons/symbols.h"
+
+namespace cartoons {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace cartoons

@@ -1,0 +1,7 @@
+#include "minigames/symbols.h"
+
+namespace minigames {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace minigames

@@ -1,0 +1,7 @@
+#include "play/symbols.h"
+
+namespace play {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace play

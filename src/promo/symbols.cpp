@@ -1,0 +1,7 @@
+#include "promo/symbols.h"
+
+namespace promo {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace promo

@@ -1,0 +1,7 @@
+#include "scenes/common/symbols.h"
+
+namespace common {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace common

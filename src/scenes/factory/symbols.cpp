@@ -1,0 +1,7 @@
+#include "scenes/factory/symbols.h"
+
+namespace factory {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace factory

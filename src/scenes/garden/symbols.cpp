@@ -1,0 +1,7 @@
+#include "scenes/garden/symbols.h"
+
+namespace garden {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace garden

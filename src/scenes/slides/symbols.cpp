@@ -1,0 +1,7 @@
+#include "scenes/slides/symbols.h"
+
+namespace slides {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace slides

@@ -1,0 +1,7 @@
+#include "scenes/stage/symbols.h"
+
+namespace stage {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace stage

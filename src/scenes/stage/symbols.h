@@ -1,0 +1,12 @@
+#pragma once
+
+namespace runtime {
+class Library;
+}
+
+namespace stage {
+
+/// Binds this folder's class paths to its classes.
+void registerSymbols(runtime::Library& library);
+
+}  // namespace stage

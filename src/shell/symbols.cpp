@@ -1,0 +1,7 @@
+#include "shell/symbols.h"
+
+namespace shell {
+
+void registerSymbols(runtime::Library&) {}
+
+}  // namespace shell
