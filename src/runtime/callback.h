@@ -18,8 +18,9 @@ public:
     Callback() = default;
 
     template <class Function>
-        requires std::is_invocable_v<Function&, Args...> || std::is_invocable_v<Function&>
-    Callback(const Owner& owner, Function function) : life_(owner.lifeline()) {
+    requires std::is_invocable_v<Function&, Args...> || std::is_invocable_v<Function&> Callback(const Owner& owner,
+                                                                                                Function function)
+        : life_(owner.lifeline()) {
         if constexpr (std::is_invocable_v<Function&, Args...>) {
             function_ = std::move(function);
         } else {
@@ -28,8 +29,8 @@ public:
     }
 
     template <std::derived_from<Owner> Object, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Callback(Object& owner, Method method) : life_(owner.lifeline()), isMethod_(true) {
+    requires std::is_member_function_pointer_v<Method> Callback(Object& owner, Method method)
+        : life_(owner.lifeline()), isMethod_(true) {
         static_assert(sizeof method == sizeof method_);
         std::memcpy(method_.data(), &method, sizeof method);
         function_ = [&owner, method]([[maybe_unused]] Args... args) {

@@ -32,8 +32,12 @@ Matrix Pose::matrix() const {
     if (rotation == 0 && skew == 0) return {scaleX, 0, 0, scaleY, position.x, position.y};
     const double xTurn = toRadians(rotation);
     const double yTurn = toRadians(rotation + skew);
-    return {scaleX * std::cos(xTurn), scaleX * std::sin(xTurn), -scaleY * std::sin(yTurn),
-            scaleY * std::cos(yTurn), position.x,               position.y};
+    return {scaleX * std::cos(xTurn),
+            scaleX * std::sin(xTurn),
+            -scaleY * std::sin(yTurn),
+            scaleY * std::cos(yTurn),
+            position.x,
+            position.y};
 }
 
 }  // namespace runtime

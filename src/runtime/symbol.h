@@ -83,7 +83,7 @@ struct Symbol : std::enable_shared_from_this<Symbol> {
     std::string base;  ///< the class to use when none is bound to the path
     int length = 1;
     std::vector<Label> labels;
-    std::vector<int> stops;  ///< frames on which its clips stop
+    std::vector<int> stops;   ///< frames on which its clips stop
     std::vector<Part> parts;  ///< back to front
 };
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/clip.h"
+#include "runtime/turn.h"
+
+namespace runtime {
+
+struct Package;
+
+/// The symbols of all loaded packages, and the classes that bring them to life.
+/// A class path is written "ui.dating.Ticket" or, as saves have it, "ui.dating::Ticket".
+class Library : public Service<Library> {
+public:
+    /// A symbol never replaces one of the same path that is there already.
+    void add(std::shared_ptr<const Package> package);
+    /// Clips that were made from it live on.
+    void remove(const Package& package);
+
+    /// Binds a class path, or the name that art gives as its `data-base`, to `T(art, arguments...)`.
+    /// A class that has no such constructor brings its own art and is made as `T(arguments...)`.
+    template <class T, class... Arguments>
+    void bind(std::string_view path, Arguments... arguments) {
+        if constexpr (std::is_constructible_v<T, const Symbol&, const Arguments&...>) {
+            classes_[std::string(path)] = {true, [=](const Symbol* art) { return make<T>(*art, arguments...); }};
+        } else {
+            classes_[std::string(path)] = {false, [=](const Symbol*) { return make<T>(arguments...); }};
+        }
+    }
+
+    /// The symbol of that path, or null.
+    const Symbol* find(std::string_view path) const;
+    /// The paths of all loaded symbols, in order.
+    std::vector<std::string> symbolPaths() const;
+    /// The paths and base names of all classes that need art, in order.
+    std::vector<std::string> boundPaths() const;
+
+    /// A new object of that class path. If there is none, or it is no `T`, or its art is faulty: a warning and null.
+    template <class T = Clip>
+    std::shared_ptr<T> create(std::string_view path) {
+        const auto object = createObject(path);
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (object && !typed) reportWrongKind(path);
+        return typed;
+    }
+
+    /// An instance of the class bound to the symbol's path, else of its base, else a plain clip.
+    std::shared_ptr<DisplayObject> instantiate(const Symbol& art);
+
+private:
+    struct Class {
+        bool needsArt = true;
+        std::function<std::shared_ptr<DisplayObject>(const Symbol*)> make;
+    };
+
+    const Class* findClass(std::string_view name) const;
+    std::shared_ptr<DisplayObject> createObject(std::string_view path);
+    static void reportWrongKind(std::string_view path);
+    void index(const Package& package);
+
+    std::vector<std::shared_ptr<const Package>> packages_;
+    std::map<std::string_view, const Symbol*> symbols_;
+    std::map<std::string, Class, std::less<>> classes_;
+    int depth_ = 0;  // of the instances being made
+};
+
+inline Library& library() {
+    return Library::getInstance();
+}
+
+/// A symbol that the art must have; an `ArtError` otherwise.
+const Symbol& symbol(std::string_view path);
+
+/// Makes an object of a class path that the code names, and puts it on top in `parent`; an `ArtError` if that fails.
+template <class T = Clip>
+T& addSymbol(Container& parent, std::string_view path) {
+    const auto object = library().instantiate(symbol(path));
+    T* typed = object->as<T>();
+    if (!typed) throw ArtError("the symbol \"" + std::string(path) + "\" is not of the kind asked for");
+    parent.addChild(*object);
+    return *typed;
+}
+
+/// "ui.dating::Ticket" becomes "ui.dating.Ticket".
+std::string dottedPath(std::string_view path);
+/// "ui.dating.Ticket" becomes "ui.dating::Ticket".
+std::string qualifiedPath(std::string_view path);
+
+}  // namespace runtime

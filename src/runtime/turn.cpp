@@ -1,0 +1,35 @@
+#include "runtime/turn.h"
+
+#include "runtime/launch.h"
+#include "runtime/log.h"
+#include "runtime/timelines.h"
+
+namespace runtime {
+namespace {
+
+struct Turns : Service<Turns> {
+    bool running = false;
+};
+
+void reportingArtErrors(const std::function<void()>& gameCode) {
+    try {
+        gameCode();
+    } catch (const ArtError& error) {
+        warn("Library", error.what());
+    }
+}
+
+}  // namespace
+
+void runTurn(const std::function<void()>& gameCode) {
+    bool& running = Turns::getInstance().running;
+    if (running) return gameCode();  // part of the turn in progress
+
+    running = true;
+    reportingArtErrors(gameCode);
+    reportingArtErrors([] { Timelines::getInstance().runHooks(); });
+    running = false;
+    Launch::current().sweep();
+}
+
+}  // namespace runtime
