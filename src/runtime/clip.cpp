@@ -45,7 +45,7 @@ std::shared_ptr<DisplayObject> instantiate(const Part& part, const std::shared_p
 Clip::Clip() : art_(std::make_shared<Symbol>()) {}
 
 Clip::Clip(const Symbol& art) : art_(art.shared_from_this()), instances_(art.parts.size()) {
-    play();
+    if (!art.inStep) play();
     enter(1);
 }
 
@@ -129,6 +129,9 @@ void Clip::enter(int frame) {
         }
         if (!instances_[index]) showPart(index);
         DisplayObject* child = instances_[index].get();
+        if (const auto* nested = std::get_if<Part::Nested>(&part.content); child && nested && (*nested)->inStep) {
+            if (Clip* group = child->as<Clip>()) group->jumpTo(frame);
+        }
         if (!child || part.keys.empty() || child->posedByCode_) continue;
         const Key key = keyAt(part.keys, frame);
         child->changePose(keyed(part.placement, key));

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "runtime/clip.h"
 #include "runtime/draw_list_builder.h"
 #include "runtime/log.h"
+#include "runtime/symbol.h"
 #include "runtime/turn.h"
 
 namespace runtime {
@@ -75,6 +77,9 @@ DisplayObject* Container::lookUp(std::string_view path) const {
         if (dot == std::string_view::npos) return child.get();
         const auto* inner = child->as<Container>();
         return inner ? inner->lookUp(path.substr(dot + 1)) : nullptr;
+    }
+    for (const Clip* group : children<Clip>()) {
+        if (DisplayObject* found = group->art().inStep ? group->lookUp(path) : nullptr) return found;
     }
     return nullptr;
 }

@@ -82,6 +82,7 @@ struct Symbol : std::enable_shared_from_this<Symbol> {
     std::string path;  ///< the class path, with dots; empty for a nested clip
     std::string base;  ///< the class to use when none is bound to the path
     int length = 1;
+    bool inStep = false;  ///< an unnamed group that moves as one: it never plays, but shows the frame of its parent
     std::vector<Label> labels;
     std::vector<int> stops;   ///< frames on which its clips stop
     std::vector<Part> parts;  ///< back to front
