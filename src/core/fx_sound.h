@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/vocabulary.h"
+#include "device/audio.h"
+
+namespace core {
+
+/// The folder of the sound package: an id without a dot names the file "<id>.mp3" in it.
+inline constexpr std::string_view SOUND_PACKAGE = "audio/fx/";
+
+/// One effect, which plays from when it is made. Stopping or destroying it ends it without completion.
+class FxSound final : public Owner {
+public:
+    /// `loops` is how often it plays; 0 is for ever. `onComplete` may destroy it.
+    FxSound(std::string_view id, int loops, double volume, Callback<> onComplete);
+
+    void update(double volume);
+    void stop();
+
+private:
+    void play();
+    void onPlayed();
+    void giveUp();
+    void complete();
+
+    bool isFile_;  // named by its path, not by an id of the sound package
+    std::string file_;
+    int loops_;
+    int plays_ = 0;
+    double volume_;
+    Callback<> onComplete_;
+    std::unique_ptr<device::Channel> channel_;
+};
+
+}  // namespace core
