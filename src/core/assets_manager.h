@@ -50,7 +50,8 @@ private:
     };
 
     void loadNext();
-    void onArrival(const std::optional<std::string>& bytes);
+    void onArrival(std::optional<Package> package);
+    /// Null when the package has no root that can be made.
     Clip* hold(const Request& request, std::shared_ptr<const Package> package);
 
     std::map<std::string, Asset, std::less<>> dict_;

@@ -19,6 +19,8 @@ public:
     virtual std::optional<std::string> read(std::string_view path) const = 0;
     /// The names of the files directly in a folder, sorted.
     virtual std::vector<std::string> list(std::string_view folder) const = 0;
+    /// The system's own path of a file, where it has one, for a reader that would rather map it than copy it.
+    virtual std::optional<std::string> systemPath(std::string_view path) const = 0;
 
     /// Writes the file whole or not at all, and makes the folders above it.
     virtual bool write(std::string_view path, std::string_view bytes) = 0;

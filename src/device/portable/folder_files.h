@@ -17,6 +17,7 @@ public:
     bool exists(std::string_view path) const override;
     std::optional<std::string> read(std::string_view path) const override;
     std::vector<std::string> list(std::string_view folder) const override;
+    std::optional<std::string> systemPath(std::string_view path) const override { return locate(path); }
     bool write(std::string_view path, std::string_view bytes) override;
     bool remove(std::string_view path) override;
 

@@ -1,0 +1,115 @@
+#include "drive/commands.h"
+
+#include <iostream>
+
+#include "device/text.h"
+#include "drive/arguments.h"
+#include "drive/tree.h"
+
+namespace drive {
+namespace {
+
+using runtime::Point;
+using sim::Simulator;
+
+constexpr double LONGEST_WAIT = 24 * 3600 * 1000;
+
+/// What a command works with.
+struct Call {
+    Simulator& game;
+    Arguments& arguments;
+    Json& answer;
+};
+
+template <void (Simulator::*touch)(Point, int)>
+void withFinger(Call call) {
+    const int finger = call.arguments.integer(0, 1'000'000);
+    (call.game.*touch)(call.arguments.point(), finger);
+}
+
+void drag(Call call) {
+    const Point from = call.arguments.point();
+    call.game.drag(from, call.arguments.point());
+}
+
+void hit(Call call) {
+    Json& ids = call.answer["ids"];
+    const runtime::DisplayObject* object = &runtime::stage().hitTest(call.arguments.point());
+    for (; object; object = object->parent()) ids.push_back(object->id());
+}
+
+void events(Call call) {
+    Json& list = call.answer["events"] = Json::array();
+    for (const sim::Happening& event : call.game.events().take()) {
+        list.push_back({{"kind", nameOf(event.kind)}, {"name", event.name}});
+    }
+}
+
+void shot(Call call) {
+    const std::string& file = call.arguments.word();
+    if (!call.game.shot(file)) throw Failure("can't write " + file);
+}
+
+void resize(Call call) {
+    const int width = call.arguments.integer(1, LARGEST_SCREEN);
+    call.game.resize(width, call.arguments.integer(1, LARGEST_SCREEN));
+}
+
+struct Command {
+    std::string_view usage;  ///< its name, and a word for each argument
+    void (*run)(Call);
+};
+
+constexpr Command COMMANDS[] = {
+    {"wait MS", [](Call call) { call.game.wait(call.arguments.number(0, LONGEST_WAIT)); }},
+    {"down F X Y", withFinger<&Simulator::down>},
+    {"move F X Y", withFinger<&Simulator::move>},
+    {"up F X Y", withFinger<&Simulator::up>},
+    {"tap X Y", [](Call call) { call.game.tap(call.arguments.point()); }},
+    {"drag X1 Y1 X2 Y2", drag},
+    {"tree", [](Call call) { call.answer["tree"] = describe(runtime::stage()); }},
+    {"hit X Y", hit},
+    {"events", events},
+    {"shot FILE", shot},
+    {"resize WIDTH HEIGHT", resize},
+    {"background", [](Call call) { call.game.background(); }},
+    {"foreground", [](Call call) { call.game.foreground(); }},
+    {"relaunch", [](Call call) { call.game.relaunch(); }},
+};
+
+void carryOut(Call call) {
+    const std::string& name = call.arguments.word();
+    for (const Command& command : COMMANDS) {
+        const auto usage = device::split(command.usage, ' ');
+        if (usage.front() != name) continue;
+        if (call.arguments.left() != usage.size() - 1) throw Failure(runtime::concat("usage: ", command.usage));
+        command.run(call);
+        if (const auto status = call.game.device().exitStatus) {
+            throw Failure(runtime::concat("the app has exited with status ", *status));
+        }
+        return;
+    }
+    throw Failure("unknown command: " + name);
+}
+
+}  // namespace
+
+bool runScript(Simulator& game, std::istream& script, std::ostream& answers) {
+    bool allSucceeded = true;
+    for (std::string line; std::getline(script, line);) {
+        Arguments arguments(line);
+        if (arguments.empty()) continue;
+
+        Json answer{{"ok", true}};
+        try {
+            carryOut({game, arguments, answer});
+        } catch (const Failure& failure) {
+            answer = {{"ok", false}, {"error", failure.what()}};
+            allSucceeded = false;
+        }
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return allSucceeded;
+}
+
+}  // namespace drive
