@@ -49,7 +49,7 @@ std::vector<std::string> Library::symbolPaths() const {
 std::vector<std::string> Library::boundPaths() const {
     std::vector<std::string> paths;
     for (const auto& [path, bound] : classes_) {
-        if (bound.needsArt) paths.push_back(path);
+        if (!bound.withoutArt) paths.push_back(path);
     }
     return paths;
 }
@@ -68,13 +68,14 @@ std::shared_ptr<DisplayObject> Library::instantiate(const Symbol& art) {
         bound = findClass(art.base);
         if (!bound) warn("Library", "no class is bound to the base \"", art.base, "\"");
     }
-    return bound ? bound->make(&art) : make<Clip>(art);
+    if (!bound) return make<Clip>(art);
+    return bound->withArt ? bound->withArt(art) : bound->withoutArt();
 }
 
 std::shared_ptr<DisplayObject> Library::createObject(std::string_view path) {
     try {
         const Class* bound = findClass(dottedPath(path));
-        return bound && !bound->needsArt ? bound->make(nullptr) : instantiate(symbol(path));
+        return bound && bound->withoutArt && !find(path) ? bound->withoutArt() : instantiate(symbol(path));
     } catch (const ArtError& error) {
         warn("Library", error.what());
         return nullptr;

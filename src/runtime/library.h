@@ -21,13 +21,17 @@ public:
     void remove(const Package& package);
 
     /// Binds a class path, or the name that art gives as its `data-base`, to `T(art, arguments...)`.
-    /// A class that has no such constructor brings its own art and is made as `T(arguments...)`.
+    /// A class that can be made as `T(arguments...)` needs no symbol of that path.
     template <class T, class... Arguments>
     void bind(std::string_view path, Arguments... arguments) {
+        Class& bound = classes_[std::string(path)] = {};
         if constexpr (std::is_constructible_v<T, const Symbol&, const Arguments&...>) {
-            classes_[std::string(path)] = {true, [=](const Symbol* art) { return make<T>(*art, arguments...); }};
+            bound.withArt = [=](const Symbol& art) { return make<T>(art, arguments...); };
+        }
+        if constexpr (std::is_constructible_v<T, const Arguments&...>) {
+            bound.withoutArt = [=] { return make<T>(arguments...); };
         } else {
-            classes_[std::string(path)] = {false, [=](const Symbol*) { return make<T>(arguments...); }};
+            static_assert(std::is_constructible_v<T, const Symbol&, const Arguments&...>);
         }
     }
 
@@ -52,8 +56,8 @@ public:
 
 private:
     struct Class {
-        bool needsArt = true;
-        std::function<std::shared_ptr<DisplayObject>(const Symbol*)> make;
+        std::function<std::shared_ptr<DisplayObject>(const Symbol&)> withArt;
+        std::function<std::shared_ptr<DisplayObject>()> withoutArt;
     };
 
     const Class* findClass(std::string_view name) const;

@@ -11,7 +11,9 @@ struct Turns : Service<Turns> {
     bool running = false;
 };
 
-void reportingArtErrors(const std::function<void()>& gameCode) {
+}  // namespace
+
+void reportArtErrors(const std::function<void()>& gameCode) {
     try {
         gameCode();
     } catch (const ArtError& error) {
@@ -19,15 +21,13 @@ void reportingArtErrors(const std::function<void()>& gameCode) {
     }
 }
 
-}  // namespace
-
 void runTurn(const std::function<void()>& gameCode) {
     bool& running = Turns::getInstance().running;
     if (running) return gameCode();  // part of the turn in progress
 
     running = true;
-    reportingArtErrors(gameCode);
-    reportingArtErrors([] { Timelines::getInstance().runHooks(); });
+    reportArtErrors(gameCode);
+    reportArtErrors([] { Timelines::getInstance().runHooks(); });
     running = false;
     Launch::current().sweep();
 }

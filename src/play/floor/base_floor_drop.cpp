@@ -1,0 +1,62 @@
+#include "play/floor/base_floor.h"
+#include "runtime/log.h"
+
+// Where a thing that is let go ends up.
+
+namespace play {
+namespace {
+
+constexpr Millis REDROP_WINDOW = 500;
+constexpr double CEILING = 10;  // where the top of a floating thing rests
+
+/// Into the stretch from `min` to `max`. If the thing is too large for it, `low` wins.
+double shiftInto(double min, double max, double low, double high) {
+    return low < min ? min - low : std::min(0.0, max - high);
+}
+
+}  // namespace
+
+void BaseFloor::handleEnter(InteractiveObj& item) {
+    if (!item.isPerson() && item.type != TYPE_CART) Constant::moveListener().broadcast({item});
+}
+
+void BaseFloor::handleDrop(InteractiveObj& item, const IDropHandler* lastHandler) {
+    if (isRedrop(item) || !canHandleDrop(item, lastHandler)) layDown(item);
+}
+
+/// A thing that was dropped a moment ago goes straight to the floor, so holders cannot pass it to and fro. All hats
+/// count as one thing, as do garments and glasses: the old hat must not land on the neighbour's head.
+bool BaseFloor::isRedrop(const InteractiveObj& item) {
+    std::erase_if(history_, [](const auto& drop) { return now() - drop.second >= REDROP_WINDOW; });
+    const bool wearable = item.type == TYPE_CLOTHE || item.type == TYPE_GLASS || item.type == TYPE_HAT;
+    return !history_.insert_or_assign(wearable ? -item.type : item.id(), now()).second;
+}
+
+bool BaseFloor::canHandleDrop(InteractiveObj& item, const IDropHandler* lastHandler) {
+    const auto lying = items_.all();
+    for (auto each = lying.rbegin(); each != lying.rend(); ++each) {
+        auto* holder = (*each)->parent() == itemsLayer_.get() ? (*each)->as<IDropHandler>() : nullptr;
+        IDropHandler* handler = holder ? holder->findHandler(item, lastHandler) : nullptr;
+        if (!handler || (item.isFloating() && !handler->takesFloatingThings())) continue;
+        log("BaseFloor", item.classPath(), "is taken by", (*each)->classPath());
+        handler->handleDrop(item);
+        return true;
+    }
+    return false;
+}
+
+void BaseFloor::layDown(InteractiveObj& item) {
+    item.moveInto(*itemsLayer_);
+    const Rect rect = item.getValidRect(*this);
+    Point travel{0, CEILING - rect.top()};
+    if (!item.isFloating()) {
+        const Point jump{shiftInto(FLOOR_MARGIN, FLOOR_MARGIN + setup_.viewWidth, rect.left(), rect.right()),
+                         -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
+        item.setPosition(item.position() + jump);
+        travel = forbidden_.pushOut(rect.moved(jump));
+    }
+    if (travel != Point{}) item.moveBy(travel);
+    putItem(item, item.position() + travel);
+}
+
+}  // namespace play

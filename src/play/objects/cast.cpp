@@ -1,0 +1,21 @@
+#include "play/objects/cast.h"
+
+#include "runtime/log.h"
+
+namespace play {
+
+InteractiveObj* Cast::summon(int number) const {
+    if (number < 1 || number > SIZE || !find) {
+        warn("Person", "there is no character ", number);
+        return nullptr;
+    }
+    InteractiveObj& character = find(number);
+    if (IFloor* floor = character.floor()) floor->removeItem(character);
+    character.removeFromParent();
+    character.comeToRest();
+    character.setVisible(true);
+    character.doAction(ActionInfo::NotInPanel);
+    return &character;
+}
+
+}  // namespace play

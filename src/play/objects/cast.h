@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "play/objects/interactive_obj.h"
+
+namespace play {
+
+/// The way to the characters for the floors and holders, which know them only as things with a number.
+class Cast : public Service<Cast> {
+public:
+    static constexpr int SIZE = 20;
+
+    /// Gives the one character of a number from 1 to `SIZE`. The characters' own folder sets it.
+    std::function<InteractiveObj&(int)> find;
+
+    /// Takes that character from wherever it is, at rest and shown, to be placed by a stored record.
+    /// A number that names nobody is logged, and gives null.
+    InteractiveObj* summon(int number) const;
+};
+
+}  // namespace play
