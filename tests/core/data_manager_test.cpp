@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "core/data_manager.h"
+#include "native/permission_request.h"
+#include "sim/simulator.h"
+
+namespace core {
+namespace {
+
+using namespace std::string_literals;
+using sim::Kind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Step = sim::Disk::Step;
+
+const std::string READ_FILE(native::PermissionRequest::READ_FILE);
+
+void refuseStorage(sim::SimDevice& device) {
+    device.natives.withheld = device.natives.refused = {READ_FILE};
+}
+
+/// The permission answers have come when this returns.
+void relaunch(sim::Simulator& game) {
+    game.relaunch();
+    game.wait(1);
+}
+
+TEST(DataManager, KeepsEachValueInAFileOfItsOwn) {
+    for (const auto platform : {sim::Platform::Android, sim::Platform::IOS, sim::Platform::Desktop}) {
+        sim::Simulator game({.platform = platform});
+        saveData("game-flying_score", "熊 7");
+        saveData("empty", "");
+
+        game.relaunch();
+        EXPECT_EQ(readData("game-flying_score"), "熊 7");
+        EXPECT_EQ(readData("empty"), "");
+        EXPECT_EQ(readData("never"), std::nullopt);
+        EXPECT_THAT(game.device().disk.list("data"), ElementsAre("empty.txt", "game-flying_score.txt", "version"));
+        EXPECT_EQ(game.device().disk.read("data/game-flying_score.txt"), "熊 7");
+        EXPECT_EQ(game.device().disk.read("data/version"), "1.0.0");
+        EXPECT_THAT(game.events().names(Kind::Warning), IsEmpty());
+    }
+}
+
+TEST(DataManager, WhicheverFileOperationFailsASaveIsWholeOrNotAtAll) {
+    for (const auto& prepare : {std::function<void(sim::SimDevice&)>(), {refuseStorage}}) {
+        sim::Simulator game({.prepare = prepare});
+        game.wait(1);
+        int lost = 0;
+        for (int failing = 1; failing <= 8; ++failing) {
+            saveData("store_dating", "old");
+            int operations = 0;
+            game.device().disk.fails = [&](Step, std::string_view) { return ++operations == failing; };
+            saveData("store_dating", "new");
+            game.device().disk.fails = nullptr;
+            const auto seenAtOnce = readData("store_dating");
+
+            relaunch(game);
+            EXPECT_THAT(readData("store_dating"), testing::AnyOf("old"s, "new"s));
+            EXPECT_EQ(readData("store_dating"), seenAtOnce);
+            EXPECT_EQ(game.events().take(Kind::Warning).size(), failing <= operations ? 1 : 0);
+            lost += seenAtOnce == "old";
+        }
+        EXPECT_EQ(lost, 5);  // every step of a write has had its turn
+    }
+}
+
+TEST(DataManager, WritesNeitherAnUnchangedValueNorABadKey) {
+    sim::Simulator game;
+    saveData("key", "value");
+    game.device().disk.write("outside.txt", "secret");
+    game.device().disk.write("data/.txt", "nameless");
+    int writes = 0;
+    game.device().disk.fails = [&](Step step, std::string_view) {
+        writes += step != Step::Read;
+        return false;
+    };
+
+    saveData("key", "value");
+    for (const std::string& key : {""s, "../outside"s, "photos/pic"s, "a b"s, "key\0"s}) {
+        saveData(key, "other");
+        EXPECT_EQ(readData(key), std::nullopt) << key;
+    }
+    EXPECT_EQ(writes, 0);
+}
+
+TEST(DataManager, WipesOnlyWhatIsKnownToBeOfAnotherVersion) {
+    sim::Simulator game;
+    sim::Disk& disk = game.device().disk;
+    const auto survives = [&](const std::function<void()>& change) {
+        saveData("key", "value");
+        change();
+        game.relaunch();
+        return readData("key").has_value();
+    };
+
+    EXPECT_FALSE(survives([&] { disk.write("data/version", "1.0.0\n"); }));
+    EXPECT_FALSE(survives([&] { disk.remove("data/version"); }));
+    EXPECT_TRUE(survives([&] { disk.fails = [](Step, std::string_view path) { return path == "data/version"; }; }));
+}
+
+TEST(DataManager, AVersionThatCouldNotBeWrittenAtFirstDoesNotCostTheSaves) {
+    sim::Simulator game({.prepare = [](sim::SimDevice& device) { device.disk.fails = [](auto...) { return true; }; }});
+    game.device().disk.fails = nullptr;
+    saveData("key", "value");
+    game.relaunch();
+    EXPECT_EQ(readData("key"), "value");
+}
+
+TEST(DataManager, WritesWaitForBothPermissionAnswers) {
+    sim::Simulator game;
+    saveData("earlier", "kept");
+    sim::NativeHalves& natives = game.device().natives;
+    natives.withheld = {READ_FILE};
+    natives[sim::PERMISSIONS].answer("requestPermission", {});
+    game.relaunch();
+
+    saveData("key", "first");
+    saveData("key", "second");
+    natives.withheld.clear();
+    natives[sim::PERMISSIONS].report({"Result", "write|0"});
+    game.wait(100);
+    EXPECT_EQ(readData("earlier"), std::nullopt);
+
+    natives[sim::PERMISSIONS].report({"Result", "read|-1"});  // the check that follows decides, not this flag
+    game.wait(1);
+    EXPECT_EQ(readData("earlier"), "kept");
+    EXPECT_EQ(game.device().disk.read("data/key.txt"), "second");
+}
+
+TEST(DataManager, ARefusalLeadsToASeparateLocalStore) {
+    sim::Simulator game({.prepare = refuseStorage});
+    saveData("key", "value");
+    game.wait(1);
+    relaunch(game);
+    EXPECT_EQ(readData("key"), "value");
+    EXPECT_FALSE(game.device().disk.exists("data"));
+
+    game.device().natives.refused.clear();
+    relaunch(game);
+    EXPECT_EQ(readData("key"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace core
