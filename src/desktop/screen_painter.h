@@ -17,7 +17,8 @@ public:
 
     virtual ~ScreenPainter() = default;
 
-    /// Fills the renderer's whole output with `background` and paints over it. The caller presents the frame.
+    /// Fills the renderer's whole output with the opaque `background` and paints over it. The caller presents the
+    /// frame.
     virtual void paint(const runtime::DrawList& list, runtime::Colour background = {}) = 0;
     /// Drops every texture: for when the renderer has been reset, or the memory is wanted.
     virtual void forget() = 0;

@@ -33,7 +33,9 @@ void recolour(cairo_surface_t* surface, const ColourTransform& by) {
 
 class BitmapPainter {
 public:
-    explicit BitmapPainter(Picture& target) : context_(cairo::drawInto(target)), cr_(context_.get()) {}
+    BitmapPainter(Picture& target, Point corner) : context_(cairo::drawInto(target)), cr_(context_.get()) {
+        cairo_translate(cr_, -corner.x, -corner.y);
+    }
 
     void operator()(const draw::Image& image) {
         const Matrix& matrix = image.matrix;
@@ -42,7 +44,7 @@ public:
         cairo_save(cr_);
         // Tiles meet without a seam only if each pixel belongs wholly to one of them.
         cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-        if (matrix.b == 0 && matrix.c == 0) {
+        if (isUpright(matrix)) {
             clipTo(pixelsWithin(matrix.apply(image.picture->core())));
             transform(matrix);
         } else {
@@ -137,8 +139,8 @@ private:
 
 }  // namespace
 
-void paint(const DrawList& list, Picture& target) {
-    BitmapPainter painter(target);
+void paint(const DrawList& list, Picture& target, Point corner) {
+    BitmapPainter painter(target, corner);
     for (const draw::Step& step : list) std::visit(painter, step);
 }
 

@@ -7,8 +7,8 @@
 
 namespace runtime {
 
-/// Paints the list over what `target` already holds.
-void paint(const DrawList& list, Picture& target);
+/// Paints the list over what `target` already holds. The target's top left corner lies at the list's `corner`.
+void paint(const DrawList& list, Picture& target, Point corner = {});
 
 /// Says whether the file was written.
 [[nodiscard]] bool writePng(const Picture& picture, const std::string& path);

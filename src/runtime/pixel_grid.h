@@ -13,6 +13,11 @@ inline double enlargement(const Matrix& m) {
     return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
 }
 
+/// Whether the matrix keeps the sides of a rectangle along the rows and columns.
+inline bool isUpright(const Matrix& m) {
+    return m.b == 0 && m.c == 0;
+}
+
 /// Whether anything can be seen through the matrix: it is finite and does not flatten everything.
 inline bool isPaintable(const Matrix& m) {
     return std::isfinite(m.determinant() + m.tx + m.ty) && std::abs(m.determinant()) > 1e-9;

@@ -1,0 +1,254 @@
+#include "desktop/gpu_painter.h"
+
+#include <utility>
+
+#include "runtime/bitmap_painter.h"
+#include "runtime/pixel_grid.h"
+
+namespace desktop {
+
+using namespace runtime;
+
+namespace {
+
+/// Gives source × `source` + target × `target`, for premultiplied pixels.
+SDL_BlendMode mixing(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode modeOf(Blend blend) {
+    switch (blend) {
+    case Blend::Erase: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Blend::Mask: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+    default: return mixing(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+Uint8 toByte(double channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+}
+
+SDL_Color premultiplied(const Colour& colour) {
+    const double alpha = colour.alpha;
+    return {toByte(colour.red * alpha), toByte(colour.green * alpha), toByte(colour.blue * alpha), toByte(alpha)};
+}
+
+SDL_Rect toSdl(const Rect& pixels) {
+    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height)};
+}
+
+std::array<Point, 4> cornersOf(const Rect& rect, const Matrix& matrix = {}) {
+    return {matrix.apply(rect.topLeft()), matrix.apply(Point{rect.right(), rect.top()}),
+            matrix.apply(rect.bottomRight()), matrix.apply(Point{rect.left(), rect.bottom()})};
+}
+
+/// From an area to the coordinates of a texture that lies on it.
+Matrix across(const Rect& area) {
+    return Matrix::scaling(1 / area.width, 1 / area.height) * Matrix::translation(-area.topLeft());
+}
+
+Rect boundsOf(const draw::Stroke& stroke) {
+    Rect bounds;
+    for (const Point& point : stroke.points) {
+        bounds = bounds.united(Rect{point.x, point.y, 0, 0}.inflated(stroke.width / 2, stroke.width / 2));
+    }
+    return stroke.matrix.apply(bounds);
+}
+
+/// Whether no channel can leave its range, in which case blending does the transform.
+bool staysInRange(const ColourTransform& by) {
+    return std::ranges::all_of(std::array{&Colour::red, &Colour::green, &Colour::blue}, [&](auto channel) {
+        return by.multiplier.*channel >= 0 && by.offset.*channel >= 0 &&
+               by.multiplier.*channel + by.offset.*channel < 1.001;
+    });
+}
+
+}  // namespace
+
+bool GpuPainter::canUse(SDL_Renderer& renderer) {
+    return SDL_RenderTargetSupported(&renderer) && SDL_SetRenderDrawBlendMode(&renderer, modeOf(Blend::Normal)) == 0;
+}
+
+void GpuPainter::paint(const DrawList& list, Colour background) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
+    oldPatches_ = std::exchange(patches_, {});
+    const Occlusion occlusion(list, screen_);
+    occlusion_ = &occlusion;
+    steps_ = list;
+    next_ = 0;
+
+    const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
+    select(screen);
+    if (!visible(screen_, screen).empty()) {
+        const SDL_Color colour = premultiplied(background);
+        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(&renderer_);
+    }
+    paintSteps(screen);
+
+    occlusion_ = nullptr;
+    oldPatches_.clear();
+    textures_.endFrame();
+}
+
+void GpuPainter::forget() {
+    textures_.clear();
+    layers_.clear();
+    patches_.clear();
+}
+
+void GpuPainter::paintSteps(const Canvas& canvas) {
+    while (next_ < steps_.size()) {
+        const draw::Step& step = steps_[next_++];
+        if (std::holds_alternative<draw::End>(step)) return;
+        std::visit([&](const auto& each) { paintStep(each, canvas); }, step);
+    }
+}
+
+void GpuPainter::paintStep(const draw::Image& image, const Canvas& canvas) {
+    const Matrix& matrix = image.matrix;
+    const Picture& picture = *image.picture;
+    if (!isPaintable(matrix)) return;
+    const Rect area = visible(pixelsWithin(matrix.apply(picture.core())), canvas);
+    if (area.empty()) return;
+
+    const auto [texture, size] = textures_.find(image.picture, enlargement(matrix));
+    // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
+    const Corners corners =
+        isUpright(matrix) ? cornersOf(area.intersection(matrix.apply(Rect(0, 0, picture.width(), picture.height()))))
+                          : cornersOf(picture.core(), matrix);
+    show(texture, corners, across({0, 0, size.x, size.y}) * matrix.inverse(), image.alpha,
+         isOpaque(image) ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+}
+
+void GpuPainter::paintStep(const draw::Fill& step, const Canvas& canvas) {
+    if (!isPaintable(step.matrix)) return;
+    const Rect bounds = step.matrix.apply(step.rect);
+    if (isUpright(step.matrix)) {
+        fill(visible(pixelsWithin(bounds), canvas), premultiplied(step.colour),
+             isOpaque(step) ? SDL_BLENDMODE_NONE : modeOf(step.blend));
+    } else {
+        paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, visible(pixelsAround(bounds), canvas),
+                   step.blend);
+    }
+}
+
+void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
+    // The lines that follow each other share one patch.
+    DrawList lines;
+    Rect bounds;
+    for (--next_; next_ < steps_.size(); ++next_) {
+        const auto* line = std::get_if<draw::Stroke>(&steps_[next_]);
+        if (!line || line->blend != stroke.blend) break;
+        lines.push_back(draw::Stroke{line->points, line->width, line->matrix, line->colour});
+        bounds = bounds.united(boundsOf(*line));
+    }
+    paintPatch(std::move(lines), visible(pixelsAround(bounds), canvas), stroke.blend);
+}
+
+void GpuPainter::paintStep(const draw::Window& window, const Canvas& canvas) {
+    const Canvas inside{canvas.target, canvas.depth, canvas.clip.intersection(pixelsWithin(window.area))};
+    select(inside);
+    paintSteps(inside);
+    select(canvas);
+}
+
+void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
+    const Rect own = canvas.clip.intersection(pixelsAround(layer.area));
+    // A mask also takes away what lies outside its own area.
+    const Rect area = layer.blend == Blend::Mask ? canvas.clip : visible(own, canvas);
+    if (area.empty() || !staysInRange(layer.colour)) {
+        DrawList group{draw::Layer{layer.area, layer.alpha, Blend::Normal, layer.colour}};
+        std::ranges::copy(takeGroup(), std::back_inserter(group));
+        return paintPatch(std::move(group), area, layer.blend);
+    }
+
+    const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, own.intersection(area)};
+    select({.target = inside.target, .clip = area});
+    fill(area, {}, SDL_BLENDMODE_NONE);
+    select(inside);
+    paintSteps(inside);
+    if (layer.colour != ColourTransform{}) {
+        const auto channels = [](const Colour& colour, Uint8 alpha) {
+            return SDL_Color{toByte(colour.red), toByte(colour.green), toByte(colour.blue), alpha};
+        };
+        fill(area, channels(layer.colour.multiplier, 255), mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_COLOR));
+        fill(area, channels(layer.colour.offset, 0), mixing(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE));
+    }
+    select(canvas);
+    show(inside.target, cornersOf(area), across(screen_), layer.alpha, modeOf(layer.blend));
+}
+
+Rect GpuPainter::visible(const Rect& area, const Canvas& canvas) const {
+    return occlusion_->uncovered(area.intersection(canvas.clip), next_);
+}
+
+std::span<const draw::Step> GpuPainter::takeGroup() {
+    const size_t first = next_;
+    for (int open = 1; open > 0 && next_ < steps_.size(); ++next_) {
+        const draw::Step& step = steps_[next_];
+        if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
+        if (std::holds_alternative<draw::End>(step)) --open;
+    }
+    return steps_.subspan(first, next_ - first);
+}
+
+void GpuPainter::paintPatch(DrawList steps, const Rect& area, Blend blend) {
+    if (area.empty()) return;
+    const auto same = std::ranges::find_if(
+        oldPatches_, [&](const Patch& old) { return old.texture && old.area == area && old.steps == steps; });
+    Texture texture = same == oldPatches_.end() ? nullptr : std::move(same->texture);
+    if (!texture) {
+        Picture picture(static_cast<int>(area.width), static_cast<int>(area.height));
+        runtime::paint(steps, picture, area.topLeft());
+        texture = makeTexture(renderer_, picture.width(), picture.height(), SDL_TEXTUREACCESS_STATIC);
+        upload(picture, texture.get());
+    }
+    show(texture.get(), cornersOf(area), across(area), 1, modeOf(blend));
+    patches_.push_back({std::move(steps), area, std::move(texture)});
+}
+
+SDL_Texture* GpuPainter::layerAt(size_t depth) {
+    if (depth == layers_.size()) {
+        const SDL_Rect size = toSdl(screen_);
+        layers_.push_back(makeTexture(renderer_, size.w, size.h, SDL_TEXTUREACCESS_TARGET));
+        SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);  // its pixels are the screen's
+    }
+    return layers_[depth].get();
+}
+
+void GpuPainter::select(const Canvas& canvas) {
+    SDL_SetRenderTarget(&renderer_, canvas.target);
+    const SDL_Rect clip = toSdl(canvas.clip);
+    SDL_RenderSetClipRect(&renderer_, canvas.clip == screen_ ? nullptr : &clip);
+}
+
+void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
+    if (area.empty()) return;
+    const SDL_Rect rect = toSdl(area);
+    SDL_SetRenderDrawBlendMode(&renderer_, mode);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(&renderer_, &rect);
+}
+
+void GpuPainter::show(SDL_Texture* texture, const Corners& corners, const Matrix& toTexture, double alpha,
+                      SDL_BlendMode mode) {
+    if (!texture) return;
+    const Uint8 strength = toByte(alpha);
+    const auto inTexture = [](double coordinate) { return static_cast<float>(std::clamp(coordinate, 0.0, 1.0)); };
+    std::array<SDL_Vertex, 4> vertices;
+    std::ranges::transform(corners, vertices.begin(), [&](Point corner) {
+        const Point place = toTexture.apply(corner);
+        return SDL_Vertex{{static_cast<float>(corner.x), static_cast<float>(corner.y)},
+                          {strength, strength, strength, strength},
+                          {inTexture(place.x), inTexture(place.y)}};
+    });
+    constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+}
+
+}  // namespace desktop

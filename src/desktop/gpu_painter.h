@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "desktop/occlusion.h"
+#include "desktop/screen_painter.h"
+#include "desktop/textures.h"
+
+namespace desktop {
+
+/// Paints pictures and upright fills as triangles, and layers in textures. The little that blending cannot do well
+/// (lines, slanted fills, colours pushed out of range) it has Cairo paint into patches.
+class GpuPainter final : public ScreenPainter {
+public:
+    static bool canUse(SDL_Renderer& renderer);
+
+    explicit GpuPainter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+
+    void paint(const runtime::DrawList& list, runtime::Colour background) override;
+    void forget() override;
+
+private:
+    using Corners = std::array<runtime::Point, 4>;
+
+    /// What a frame paints into: the screen or a layer, and the part of it that is open.
+    struct Canvas {
+        SDL_Texture* target = nullptr;
+        size_t depth = 0;  ///< of layers
+        runtime::Rect clip;
+    };
+
+    struct Patch {
+        runtime::DrawList steps;
+        runtime::Rect area;
+        Texture texture;
+    };
+
+    /// Paints steps until an `End`, or the end of the list.
+    void paintSteps(const Canvas& canvas);
+    void paintStep(const runtime::draw::Image& image, const Canvas& canvas);
+    void paintStep(const runtime::draw::Fill& fill, const Canvas& canvas);
+    void paintStep(const runtime::draw::Stroke& stroke, const Canvas& canvas);
+    void paintStep(const runtime::draw::Window& window, const Canvas& canvas);
+    void paintStep(const runtime::draw::Layer& layer, const Canvas& canvas);
+    void paintStep(const runtime::draw::End&, const Canvas&) {}
+
+    /// The pixels of the area that are open, and that no later step hides.
+    runtime::Rect visible(const runtime::Rect& area, const Canvas& canvas) const;
+    /// Takes the steps up to and with the `End` of the window or layer just begun.
+    std::span<const runtime::draw::Step> takeGroup();
+    void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
+    SDL_Texture* layerAt(size_t depth);
+
+    void select(const Canvas& canvas);
+    void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    /// Shows the texture between the corners. `toTexture` leads from there to its coordinates, 0 to 1.
+    void show(SDL_Texture* texture, const Corners& corners, const runtime::Matrix& toTexture, double alpha,
+              SDL_BlendMode mode);
+
+    SDL_Renderer& renderer_;
+    TextureCache textures_;
+    runtime::Rect screen_;
+    std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
+    std::vector<Patch> patches_;
+    std::vector<Patch> oldPatches_;  ///< of the frame before: one that has not changed is not painted again
+
+    // While a frame is painted.
+    std::span<const runtime::draw::Step> steps_;
+    size_t next_ = 0;
+    const Occlusion* occlusion_ = nullptr;
+};
+
+}  // namespace desktop

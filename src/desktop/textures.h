@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <SDL_render.h>
+
+#include "runtime/picture.h"
+
+namespace desktop {
+
+struct DestroyTexture {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+/// A smoothed ARGB texture, or null if the renderer cannot make it.
+Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access);
+/// Puts the picture's pixels into a texture of its size.
+void upload(const runtime::Picture& picture, SDL_Texture* texture);
+
+/// The textures of the pictures that were painted lately.
+class TextureCache {
+public:
+    /// In bytes. The pictures of a single frame may go beyond it.
+    static constexpr size_t BUDGET = 128 << 20;
+
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        runtime::Point size;  ///< in the picture's pixels
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET);
+
+    /// A texture for showing the picture at `scale`: a reduced one if the picture shrinks strongly.
+    Found find(const std::shared_ptr<const runtime::Picture>& picture, double scale);
+    /// Drops the textures of pictures that are gone, and the longest unused of those beyond the budget.
+    void endFrame();
+    void clear() { entries_.clear(); }
+    size_t bytes() const;
+
+private:
+    struct Entry {
+        std::weak_ptr<const runtime::Picture> picture;
+        unsigned version = 0;
+        Texture texture;
+        size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SDL_Renderer& renderer_;
+    size_t budget_;
+    int largestSide_;
+    std::uint64_t frame_ = 0;
+    std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
+};
+
+}  // namespace desktop
