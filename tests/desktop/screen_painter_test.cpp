@@ -1,0 +1,169 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "desktop/gpu_painter.h"
+#include "desktop/screen_painter.h"
+#include "runtime/bitmap_painter.h"
+#include "runtime/library.h"
+#include "runtime/package_file.h"
+#include "support/beside_program.h"
+
+namespace desktop {
+namespace {
+
+using namespace runtime;
+
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 360;
+constexpr Rect SCREEN{0, 0, WIDTH, HEIGHT};
+constexpr Colour BACKGROUND = Colour::rgb(0xfff8f0);
+
+/// The greatest difference in any colour channel.
+int difference(std::uint32_t a, std::uint32_t b) {
+    const auto in = [&](int shift) {
+        return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff));
+    };
+    return std::max({in(0), in(8), in(16)});
+}
+
+int countUnlike(const Picture& a, const Picture& b, int tolerance) {
+    const auto others = b.pixels();
+    int count = 0;
+    size_t index = 0;
+    for (const std::uint32_t pixel : a.pixels()) count += difference(pixel, others[index++]) > tolerance;
+    return count;
+}
+
+/// Runs with each kind of SDL renderer.
+class ScreenPainting : public testing::TestWithParam<SDL_RendererFlags> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        window_ = SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, GetParam());
+        ASSERT_TRUE(renderer_) << SDL_GetError();
+        painter_ = ScreenPainter::create(*renderer_);
+        ASSERT_EQ(dynamic_cast<GpuPainter*>(painter_.get()) != nullptr, GetParam() == SDL_RENDERER_ACCELERATED);
+        library().add(std::make_shared<Package>(readPackageFile(besideProgram("fixtures/desktop.pack")).value()));
+    }
+
+    void TearDown() override {
+        painter_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_VideoQuit();
+    }
+
+    Picture onScreen(const DrawList& list) {
+        painter_->paint(list, BACKGROUND);
+        Picture picture(WIDTH, HEIGHT);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.edit().data(), WIDTH * 4);
+        return picture;
+    }
+
+    static Picture inBitmap(const DrawList& list) {
+        Picture picture(WIDTH, HEIGHT);
+        paint({draw::Fill{.rect = SCREEN, .colour = BACKGROUND}}, picture);
+        paint(list, picture);
+        return picture;
+    }
+
+    static DrawList drawn(std::string_view path, const Pose& pose, double alpha = 1) {
+        const auto root = make<Container>();
+        Clip& clip = addSymbol(*root, path);
+        clip.setPose(pose);
+        clip.setAlpha(alpha);
+        return makeDrawList(*root, {.area = SCREEN});
+    }
+
+    Launch launch_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<ScreenPainter> painter_;
+};
+
+TEST_P(ScreenPainting, TheTestPictureComesOutAsInABitmap) {
+    DrawList list;
+    const auto add = [&](const DrawList& steps) { list.insert(list.end(), steps.begin(), steps.end()); };
+    const auto within = [&](const draw::Step& group, const DrawList& steps) {
+        add({group});
+        add(steps);
+        add({draw::End{}});
+    };
+    const auto star = [](double x, double y, double scale = 1, double turn = 0) {
+        return drawn("test.Star", {{x, y}, scale, scale, turn});
+    };
+    add(star(250, 40));  // half hidden by the wall, which shows only through a window
+    within(draw::Window{{250, 0, 230, 150}}, drawn("test.Wall", {{300, 100}}));
+    add(star(60, 60, 1.4, 20));
+    add(star(150, 40, 0.35));
+    add(drawn("test.Star", {{180, 90}, -1}, 0.5));
+    add(drawn("test.Badge", {{400, 70}, 1, 1, -15}));
+    within(draw::Window{{300, 150, 45, 45}}, star(300, 190, 1, 45));
+    within(
+        draw::Layer{
+            .area = {10, 140, 100, 100}, .alpha = 0.8, .colour = ColourTransform::tint(Colour::rgb(0x58b876), 0.7)},
+        star(60, 190));
+    within(draw::Layer{.area = {110, 140, 100, 100}, .colour = {{1.5, 1, 1}, {0, 0.4, -0.3}}}, star(160, 190));
+    add({draw::Stroke{{{370, 170}, {460, 230}, {380, 220}, {450, 170}}, 14, {}, Colour::rgb(0xf58e46, 0.6)},
+         draw::Stroke{{{240, 200}}, 20, {}, Colour::rgb(0x5b9fe3)},
+         draw::Fill{{-30, -10, 60, 20}, Pose{.position = {60, 300}, .rotation = 30}.matrix(), Colour::rgb(0xb78ae0)}});
+
+    // A night, with a lamp and a line rubbed out of it.
+    DrawList night{draw::Fill{.rect = {0, 250, WIDTH, 110}, .colour = {.alpha = 0.3}}, star(240, 305).at(0),
+                   draw::Stroke{{{330, 280}, {440, 330}}, 16, {}, {}, Blend::Erase}};
+    std::get<draw::Image>(night[1]).blend = Blend::Erase;
+    within(draw::Layer{.area = {0, 250, WIDTH, 110}}, night);
+
+    const Picture expected = inBitmap(list);
+    const auto at = [&](int x, int y) { return expected.pixels()[y * WIDTH + x]; };
+    EXPECT_EQ(at(240, 305), 0xfffff8f0) << "the lamp rubs out only the night";
+    EXPECT_EQ(at(460, 54), 0xff2040c0) << "the mask hides the badge's end";
+    for (const char* frame : {"first", "from the caches"}) {
+        const Picture shown = onScreen(list);
+        EXPECT_LT(countUnlike(shown, expected, 12), 150) << frame;  // the small star is smoothed differently
+        EXPECT_EQ(countUnlike(shown, expected, 80), 0) << frame;
+    }
+}
+
+TEST_P(ScreenPainting, TilesShowNoSeams) {
+    const std::pair<Pose, double> views[]{{{{240, 180}, 1, 1}, 1},
+                                          {{{240.5, 180.5}, 1, 1}, 0.5},
+                                          {{{100.3, 77.7}, 0.667, 0.667}, 1},
+                                          {{{240.25, 180}, -0.41, 0.41}, 0.5},
+                                          {{{33.1, 9.9}, 3.7, 3.7}, 0.5},
+                                          {{{240, 180}, 0.9, 0.9, 33}, 0.5}};
+    for (const auto& [pose, alpha] : views) {
+        const DrawList wall = drawn("test.Wall", pose, alpha);
+        ASSERT_GT(wall.size(), 1);
+        const Picture even = inBitmap({draw::Fill{.rect = SCREEN, .colour = Colour::rgb(0x2040c0, alpha)}});
+        EXPECT_EQ(countUnlike(onScreen(wall), even, 3), 0) << pose.scaleX;
+    }
+}
+
+TEST_P(ScreenPainting, AnEditedPictureIsShownAnew) {
+    const auto picture = std::make_shared<Picture>(4, 4);
+    for (const std::uint32_t colour : {0xffff0000, 0xff00ff00}) {
+        std::ranges::fill(picture->edit(), colour);
+        EXPECT_EQ(difference(onScreen({draw::Image{picture, picture->version()}}).pixels()[0], colour), 0);
+    }
+}
+
+TEST_P(ScreenPainting, TexturesKeepToTheBudgetAndGoWithTheirPictures) {
+    TextureCache cache(*renderer_, 1000);
+    std::vector<std::shared_ptr<Picture>> pictures;
+    for (int frame = 0; frame < 5; ++frame) {
+        cache.find(pictures.emplace_back(std::make_shared<Picture>(10, 10)), 1);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.bytes(), 800);
+    pictures.pop_back();
+    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, ScreenPainting, testing::Values(SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE),
+                         [](const auto& row) { return row.param == SDL_RENDERER_SOFTWARE ? "Cairo" : "Gpu"; });
+
+}  // namespace
+}  // namespace desktop
