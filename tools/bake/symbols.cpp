@@ -111,7 +111,6 @@ private:
     stored::Clip bakeClip(Element element, Context context, int outerLength = 0) {
         OpenClip clip{.record = {.base = element.attribute("data-base").value(), .source = sheet_.sourceOf(element)},
                       .run = Drawing(sheet_)};
-        const bool each = has(element, "data-each");
         // A <use> that is a clip is the very clip that it uses, not one around it.
         Element body = element;
         Element timeline = element;
@@ -134,7 +133,7 @@ private:
             addSpans(clip,
                      {.content = stored::Use{element.attribute("data-use").value()}, .source = clip.record.source},
                      context.frames);
-        } else if (each || has(timeline, "data-each")) {
+        } else if (has(timeline, "data-each")) {
             addFrames(clip, contents, shifted(body, context));
         } else {
             addContents(clip, body, context);
@@ -146,8 +145,9 @@ private:
 
     /// Whether the target of a `<use>` gives the clip its frames or its class.
     bool takesOver(Element use, Element timeline) {
-        const Element target = is(use, "use") && !has(use, "data-use") ? sheet_.target(use) : Element();
-        structure_.holdsStructure(use);  // finds a drawing that uses itself
+        if (!is(use, "use") || has(use, "data-use")) return false;
+        structure_.holdsStructure(use);  // throws if the drawing uses itself
+        const Element target = sheet_.target(use);
         for (const char* attribute : {"data-name", "data-use", "data-text", "data-keys", "data-mask", "data-at"}) {
             if (!target || has(target, attribute)) return false;
         }
