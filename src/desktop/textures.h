@@ -3,16 +3,12 @@
 #include <map>
 #include <memory>
 
-#include <SDL_render.h>
-
+#include "desktop/sdl.h"
 #include "runtime/picture.h"
 
 namespace desktop {
 
-struct DestroyTexture {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 /// A smoothed ARGB texture, or null if the renderer cannot make it.
 Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access);
