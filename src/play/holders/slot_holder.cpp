@@ -17,6 +17,10 @@ void SlotHolder::handOut(DisplayObject& slot, int number, TouchEvent& press) {
     press.consume();
     auto& item = addSymbol<InteractiveObj>(*this, concat(setup_.itemStem, number));
     slot.setVisible(false);
+    pullOut(item, slot, press);
+}
+
+void SlotHolder::pullOut(InteractiveObj& item, const DisplayObject&, TouchEvent& press) {
     item.setPosition(globalToLocal(press.point));
     item.startDrag(press.id, press.point);
 }

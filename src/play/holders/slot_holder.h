@@ -26,6 +26,8 @@ protected:
     bool canAcceptItem(const Landing& at) const override { return at.rect.intersects(setup_.mouth); }
     /// Null if the thing names no slot of this holder.
     DisplayObject* slotOf(const InteractiveObj& item) const;
+    /// Places the thing that `slot` has just given, and starts its drag: by default silently, under the finger.
+    virtual void pullOut(InteractiveObj& item, const DisplayObject& slot, TouchEvent& press);
 
 private:
     void handOut(DisplayObject& slot, int number, TouchEvent& press);
