@@ -1,0 +1,136 @@
+#include "minigames/mini_game.h"
+
+#include <charconv>
+
+#include "core/assets_manager.h"
+#include "core/data_manager.h"
+#include "core/log_app.h"
+#include "core/screen_solution.h"
+#include "runtime/library.h"
+#include "runtime/log.h"
+
+namespace minigames {
+namespace {
+
+constexpr Millis TIME_BONUS = 8000;
+
+/// The one bar that moves from game to game.
+struct SharedStatusBar : OnePerLaunch<SharedStatusBar> {
+    std::shared_ptr<GameStatusBar> bar = make<GameStatusBar>(symbol(GameStatusBar::CLASS_PATH));
+};
+
+int readScore(const std::string& key) {
+    const std::string text = readData(key).value_or("");
+    if (text.empty()) return 0;
+    int score = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+    const bool onlyBlanksFollow = text.find_first_not_of(" \t\r\n", end - text.data()) == std::string::npos;
+    if (error == std::errc{} && onlyBlanksFollow && score >= 0) return score;
+    warn("MiniGame", key, " is no score");
+    return 0;
+}
+
+}  // namespace
+
+MiniGame::MiniGame(const Config& config)
+    : config_(config), statusBar_(*SharedStatusBar::getInstance().bar), bestScore_(readScore(bestScoreKey())) {
+    addChild(statusBar_);
+    resultPage_->on(GameResultPage::BACK, {*this, &MiniGame::doBack});
+    resultPage_->on(GameResultPage::RESTART, {*this, &MiniGame::restart});
+    requestPackage();
+    on(REMOVED_FROM_STAGE, {*this, &MiniGame::onRemoved});
+}
+
+void MiniGame::requestPackage() {
+    // The callback is the loader's own, so that it can still release a package that comes after the game has gone.
+    AssetsManager& assets = AssetsManager::getInstance();
+    const auto onArrival = [&assets, game = Weak(*this), id = config_.assetId](Clip& view) {
+        if (game && game->state_ != State::Removed) {
+            game->onAssetLoaded(view);
+        } else {
+            assets.releaseAsset(id);
+        }
+    };
+    assets.requestAssets(config_.assetId, {assets, onArrival});
+}
+
+void MiniGame::onAssetLoaded(Clip& view) {
+    addChildAt(view, 0);
+    viewport_ = ScreenSolution::getInstance().getViewport(*this);
+    statusBar_.doLayout();
+    statusBar_.showTimeView(config_.showsTime);
+    LogApp::getInstance().logEvent(config_.analyticsEvent);
+    initGame(view);
+    if (std::exchange(state_, State::Built) == State::LoadingAndWanted) startGame();
+}
+
+void MiniGame::startGame() {
+    if (state_ == State::Loading) state_ = State::LoadingAndWanted;
+    if (state_ != State::Built) return;
+    score_ = 0;
+    statusBar_.setScore(score_);
+    beginRun();
+}
+
+void MiniGame::increase(int points) {
+    score_ += points;
+    statusBar_.setScore(score_);
+}
+
+void MiniGame::showResult() {
+    addChild(*resultPage_);
+    resultPage_->doLayout();
+    resultPage_->showResult(score_, bestScore_);
+    bestScore_ = std::max(bestScore_, score_);
+    saveData(bestScoreKey(), toText(bestScore_));
+}
+
+void MiniGame::setTimes(Millis times) {
+    times_ = times;
+    statusBar_.setTime(times_);
+}
+
+void MiniGame::startTick() {
+    Ticker::getInstance().addListener({*this, &MiniGame::countDown});
+}
+
+void MiniGame::stopTick() {
+    Ticker::getInstance().removeListener({*this, &MiniGame::countDown});
+}
+
+void MiniGame::onTimeGot() {
+    setTimes(times_ + TIME_BONUS);
+}
+
+void MiniGame::countDown(const TickInfo& tick) {
+    setTimes(times_ - tick.dt);
+    if (times_ > 0) return;
+    stopTick();
+    stopGame();
+    showResult();
+}
+
+void MiniGame::doBack() {
+    resultPage_->removeFromParent();
+    bubble(GAME_BACK);
+}
+
+void MiniGame::restart() {
+    resultPage_->removeFromParent();
+    doRestart();
+    startGame();
+}
+
+void MiniGame::onRemoved() {
+    stopTick();
+    resultPage_->removeFromParent();
+    if (std::exchange(state_, State::Removed) != State::Built) return;
+    doClean();
+    AssetsManager::getInstance().releaseAsset(config_.assetId);
+}
+
+std::string MiniGame::bestScoreKey() const {
+    return concat(config_.assetId, "_score");
+}
+
+}  // namespace minigames
