@@ -16,13 +16,12 @@ class Pool {
 public:
     explicit Pool(std::string_view classPath = T::CLASS_PATH) : classPath_(classPath) {}
 
-    /// Puts one on top in `layer`. It will not be seen gliding over from where it was last used.
+    /// Puts one on top in `layer`.
     T& take(Container& layer) {
         if (spare_.empty()) return addSymbol<T>(layer, classPath_);
         const std::shared_ptr<T> object = std::move(spare_.back());
         spare_.pop_back();
         layer.addChild(*object);
-        object->snap();
         return *object;
     }
 
