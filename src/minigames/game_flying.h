@@ -15,6 +15,10 @@ public:
     GameFlying();
 
     const Clip& rabbit() const { return *rabbit_; }
+    /// The first tap of this run has come.
+    bool isStarted() const { return isStarted_; }
+    double ySpeed() const { return ySpeed_; }
+    const FlyingLandscape& landscape() const { return *landscape_; }
     /// The columns in the air, oldest first.
     std::vector<FlyingBlock*> blocks() const { return blockLayer_->children<FlyingBlock>(); }
 

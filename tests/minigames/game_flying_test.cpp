@@ -8,7 +8,6 @@ using namespace players;
 class FlyingGame : public testing::Test {
 protected:
     const Clip& hint() const { return game_.firstChild<Clip>()->child("startHintView"); }
-    const FlyingLandscape& landscape() const { return *game_.firstChild<Clip>()->firstChild<FlyingLandscape>(); }
     bool hasCrashed() const { return rabbit_.currentFrame() == 2; }
 
     Arcade arcade_{{.language = "zh-CN"}};
@@ -38,7 +37,7 @@ TEST_F(FlyingGame, WaitsUnderABlinkingHintAtFirstAndAfterARestart) {
 TEST_F(FlyingGame, TheViewFollowsUpToTheTopWhereAHangingColumnStillHits) {
     while (!hasCrashed()) {
         sim_.tap({900, 900});
-        if (landscape().offset().y > 0) {
+        if (game_.landscape().offset().y > 0) {
             EXPECT_NEAR(rabbit_.y(), 540, 0.001);
         }
     }
@@ -60,9 +59,9 @@ TEST_F(FlyingGame, ColumnsTakeTurnsAndReachTheGroundOverAnEndlessLandscape) {
             const FlyingBlock& block = *blocks[index];
             EXPECT_NE(block.isBottom(), blocks[index - 1]->isBottom());
             EXPECT_NEAR(block.x() - blocks[index - 1]->x(), 850, 50);
-            EXPECT_NEAR(block.child("grass").boundsIn(landscape()).bottom(), block.isBottom() ? 1897 : 0, 0.01);
+            EXPECT_NEAR(block.child("grass").boundsIn(game_.landscape()).bottom(), block.isBottom() ? 1897 : 0, 0.01);
         }
-        EXPECT_EQ(landscape().screenBounds().intersection(stage().screen()), stage().screen());
+        EXPECT_EQ(game_.landscape().screenBounds().intersection(stage().screen()), stage().screen());
     }
 }
 

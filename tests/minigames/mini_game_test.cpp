@@ -131,12 +131,14 @@ protected:
     void playTwoLaunches(Play play, Lose lose) {
         Game& game = arcade_.open<Game>();
         play(game);
+        ASSERT_TRUE(awaitResult(sim_, game));
         const int best = game.score();
         ASSERT_EQ(arcade_.result(), concat("UI_BEST_PANEL ", best, " ", best));
 
         tapResultButton(sim_, game, "btnRestart");
         EXPECT_EQ(arcade_.scoreText(), "0");
         lose(game);
+        ASSERT_TRUE(awaitResult(sim_, game));
         ASSERT_EQ(arcade_.result(), concat("UI_RESULT_PANEL ", game.score(), " ", best));
         tapResultButton(sim_, game, "btnBack");
         EXPECT_TRUE(arcade_.isGameGone());
@@ -144,6 +146,7 @@ protected:
         sim_.relaunch();
         Game& again = arcade_.open<Game>();
         lose(again);
+        ASSERT_TRUE(awaitResult(sim_, again));
         EXPECT_EQ(arcade_.result(), concat("UI_RESULT_PANEL ", again.score(), " ", best));
         EXPECT_THAT(arcade_.warnings(), IsEmpty());
     }
@@ -157,14 +160,10 @@ TEST_P(WholeRun, Linking) {
 }
 
 TEST_P(WholeRun, Flying) {
-    playTwoLaunches<GameFlying>(
-        [&](auto& game) {
-            EXPECT_TRUE(passColumns(sim_, game, 8));
-            EXPECT_TRUE(awaitResult(sim_, game));
-        },
-        [&](auto&) {
-            sim_.tap({500, 400});
-        });
+    playTwoLaunches<GameFlying>([&](auto& game) { EXPECT_TRUE(passColumns(sim_, game, 8)); },
+                                [&](auto&) {
+                                    sim_.tap({500, 400});
+                                });
 }
 
 TEST_P(WholeRun, Catching) {

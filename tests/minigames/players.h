@@ -65,28 +65,44 @@ inline void tapCard(sim::Simulator& sim, const GameLianLianKan& game, Cell cell)
 
 // The flying game.
 
-/// Flies until the score is reached, and then leaves the rabbit to fall. False if it crashed before.
-[[nodiscard]] inline bool passColumns(sim::Simulator& sim, const GameFlying& game, int score) {
-    constexpr double LEAP = 320;  // how high one tap throws the rabbit
-    const Point finger = stage().screen().centre();
-    const double ground = game.globalToLocal(stage().screen().bottomRight()).y - 170;
-    // The height below which the rabbit must not sink on its way to the next column.
-    const auto floor = [&] {
-        for (const FlyingBlock* block : game.blocks()) {
-            if (block->x() + 75 > game.rabbit().x()) {
-                return std::min(ground, block->y() + (block->isBottom() ? -70 : LEAP + 60));
-            }
-        }
-        return ground;
-    };
+inline constexpr int FRAMES_BETWEEN_TAPS = 3;
 
-    sim.tap(finger);
+/// Whether a rabbit at `hero` with that speed, left alone until the next chance to tap, can stay clear of the ground
+/// and the columns for that many chances more.
+inline bool canFlyOn(const GameFlying& game, Point hero, double ySpeed, int chances) {
+    constexpr Millis FRAME = 1000.0 / Clock::FRAMES_PER_SECOND;
+    constexpr double GROUND = 1880;  // in the landscape, with a little to spare
+    for (int frame = 0; frame < FRAMES_BETWEEN_TAPS; ++frame) {
+        ySpeed += 0.001 * FRAME;
+        hero += Point{0.4, ySpeed} * FRAME;
+        const auto isTooNear = [&](const FlyingBlock* block) {
+            const double nearer = block->isBottom() ? 15 : -15;
+            return block->hitTest(hero + Point{-5, nearer}) || block->hitTest(hero + Point{5, nearer});
+        };
+        if (hero.y - game.landscape().y() > GROUND || std::ranges::any_of(game.blocks(), isTooNear)) return false;
+    }
+    return chances == 0 || canFlyOn(game, hero, ySpeed, chances - 1) || canFlyOn(game, hero, -0.8, chances - 1);
+}
+
+/// Looks as far ahead as there is any way on.
+inline bool mustTap(const GameFlying& game) {
+    for (int chances = 18; chances >= 0; --chances) {
+        if (canFlyOn(game, game.rabbit().position(), game.ySpeed(), chances)) return false;
+        if (canFlyOn(game, game.rabbit().position(), -0.8, chances)) return true;
+    }
+    return false;
+}
+
+/// Flies until the score is reached, tapping only when it must, and then leaves the rabbit to fall. False if it crashed
+/// before.
+[[nodiscard]] inline bool passColumns(sim::Simulator& sim, const GameFlying& game, int score) {
+    const Point finger = stage().screen().centre();
     while (game.score() < score && game.rabbit().currentFrame() == 1) {
-        if (game.rabbit().y() > floor()) {
+        if (!game.isStarted() || mustTap(game)) {
             sim.down(finger);
             sim.up(finger);
         }
-        sim.waitFrames(1);
+        sim.waitFrames(FRAMES_BETWEEN_TAPS);
     }
     return game.score() >= score;
 }
