@@ -16,3 +16,9 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
+  add_library(leak_checks OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_checks.cpp)
+  target_compile_options(leak_checks PRIVATE -fno-sanitize=all)  # the baker links no sanitizer
+  link_libraries(leak_checks)
+endif()
