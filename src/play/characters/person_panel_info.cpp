@@ -1,0 +1,32 @@
+#include "play/characters/person_panel_info.h"
+
+#include "play/characters/animals.h"
+#include "play/objects/records.h"
+
+namespace play {
+
+void to_json(Json& json, const PersonPanelInfo& info) {
+    json = {{"cur", Json::array()}, {"others", Json::array()}};
+    for (const auto& entry : info.cur) json["cur"].push_back({{"view", entry.view}, {"x", entry.x}, {"y", entry.y}});
+}
+
+void from_json(const Json& json, PersonPanelInfo& info) {
+    for (const Json& entry : json.at("cur").get_ref<const Json::array_t&>()) {
+        const Json view = entry.is_object() ? entry.value("view", Json()) : Json();
+        if (view.is_number() && view >= 1 && view <= ANIMAL_COUNT) {
+            info.cur.push_back({view.get<int>(), entry.value("x", 0.0), entry.value("y", 0.0)});
+        } else {
+            warn("PersonPanel", "a stored place is skipped: there is no character ", view.dump());
+        }
+    }
+}
+
+std::optional<PersonPanelInfo> PersonPanelInfo::read(const std::string& key) {
+    return readRecord<PersonPanelInfo>(key);
+}
+
+void PersonPanelInfo::write(const std::string& key) const {
+    writeRecord(key, *this);
+}
+
+}  // namespace play
