@@ -1,5 +1,6 @@
 #include "play/symbols.h"
 
+#include "play/characters/symbols.h"
 #include "play/effects/balloon_bomb.h"
 #include "play/floor/day_night.h"
 #include "play/floor/forbidden_zones.h"
@@ -64,6 +65,7 @@ void registerSymbols(Library& library) {
     registerBases(library);
     registerFloorParts(library);
     registerWearables(library);
+    registerCharacters(library);
     library.bind<BalloonBomb>("BalloonBomb");
 }
 

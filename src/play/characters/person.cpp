@@ -23,7 +23,8 @@ HolderSetup holderSetup() {
 
 }  // namespace
 
-Person::Person(const Symbol& art) : InteractiveContainer(art, holderSetup(), {.type = TYPE_PERSON, .destroyable = false}) {
+Person::Person(const Symbol& art)
+    : InteractiveContainer(art, holderSetup(), {.type = TYPE_PERSON, .destroyable = false}) {
     looks_.showAnimal(A_RABBIT);
     setCloth(NAMELESS_CLOTHES);
     setStatus(NORMAL);

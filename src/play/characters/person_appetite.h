@@ -9,7 +9,8 @@ namespace play {
 class EatMouth;
 class Person;
 
-/// A character's interest in food: it watches what is dragged near with an open mouth, and eats what comes close enough.
+/// A character's interest in food: it watches what is dragged near with an open mouth, and eats what comes close
+/// enough.
 class PersonAppetite final : public Owner {
 public:
     explicit PersonAppetite(Person& person);

@@ -28,7 +28,10 @@ std::optional<Point> gripPointIn(const InteractiveObj& item, const DisplayObject
 }
 
 PersonHands::PersonHands(Person& person, const PersonLooks& looks)
-    : person_(person), leftHandContainer_(person.add()), rightHandContainer_(person.add()), topContainer_(person.add()) {
+    : person_(person),
+      leftHandContainer_(person.add()),
+      rightHandContainer_(person.add()),
+      topContainer_(person.add()) {
     for (const Side side : {Side::Left, Side::Right}) hand(side).setPosition(looks.shoulder(side));
 }
 
@@ -63,7 +66,8 @@ bool PersonHands::takeByGrip(InteractiveObj& item) {
 }
 
 void PersonHands::takeInNearerHand(InteractiveObj& item, Point centre) {
-    const bool isLeft = distance(centre, leftHandContainer_.position()) < distance(centre, rightHandContainer_.position());
+    const bool isLeft =
+        distance(centre, leftHandContainer_.position()) < distance(centre, rightHandContainer_.position());
     const Side side = isLeft ? Side::Left : Side::Right;
     pushOut(hand(side));
 

@@ -8,7 +8,8 @@ namespace play {
 
 enum class Side { Left, Right };
 
-/// The drawn parts of a character that are not worn: its body, faces, mud and splash, and the limbs of body and clothes.
+/// The drawn parts of a character that are not worn: its body, faces, mud and splash, and the limbs of body and
+/// clothes.
 class PersonLooks final : public Owner {
 public:
     explicit PersonLooks(Clip& art);

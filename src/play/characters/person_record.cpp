@@ -22,10 +22,14 @@ Mood readMood(const Json& json) {
 }  // namespace
 
 void to_json(Json& json, const PersonRecord& record) {
-    json = {{"status", record.status},    {"cloth", record.outfit.cloth},
-            {"hat", record.outfit.hat},   {"glass", record.outfit.glass},
-            {"mianmo", record.outfit.mianmo}, {"tree", record.outfit.tree},
-            {"top", record.top},          {"left", record.left},
+    json = {{"status", record.status},
+            {"cloth", record.outfit.cloth},
+            {"hat", record.outfit.hat},
+            {"glass", record.outfit.glass},
+            {"mianmo", record.outfit.mianmo},
+            {"tree", record.outfit.tree},
+            {"top", record.top},
+            {"left", record.left},
             {"right", record.right}};
 }
 
