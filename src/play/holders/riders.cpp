@@ -40,6 +40,10 @@ int riderOf(const Container& layer) {
 InteractiveObj* restoreRider(Container& layer, int number, Point place) {
     InteractiveObj* rider = number == 0 ? nullptr : Cast::getInstance().summon(number);
     if (!rider) return nullptr;
+    if (layer.isWithin(*rider)) {
+        warn("Person", "a stored rider is skipped: character ", number, " cannot ride what it holds");
+        return nullptr;
+    }
     rider->setPosition(place);
     layer.addChild(*rider);
     return rider;

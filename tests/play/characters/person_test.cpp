@@ -1,5 +1,6 @@
 #include "play/characters/playroom.h"
 #include "play/characters/red_eye.h"
+#include "play/holders/riders.h"
 
 namespace play {
 namespace {
@@ -143,6 +144,11 @@ TEST_F(PersonTest, ADamagedRecordCostsNoMoreThanItself) {
     EXPECT_EQ(stand(A_CAT).wardrobe().outfit(), (Outfit{1, Hat::NONE, 2}));
     EXPECT_THAT(facesShown(stand(A_CAT)), ElementsAre("normal"));
     EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(3));
+}
+
+TEST_F(PersonTest, IsNeverRestoredOntoARideThatItCarries) {
+    EXPECT_EQ(restoreRider(stand(A_CAT).hands().topContainer().add(), A_CAT, {}), nullptr);
+    EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(1));
 }
 
 }  // namespace
