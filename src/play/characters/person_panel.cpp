@@ -8,6 +8,7 @@
 #include "runtime/library.h"
 #include "runtime/log.h"
 #include "runtime/tween.h"
+#include "services/admob_controller.h"
 
 namespace play {
 namespace {
@@ -145,7 +146,7 @@ void PersonPanel::onButton() {
     completeTweens(*this);
     touches_.noteActivity();
     LogApp::getInstance().logEvent("人物版式按钮");
-    if (++clickCount_ % TAPS_PER_INTERSTITIAL == 0) interstitialDue.emit();
+    if (++clickCount_ % TAPS_PER_INTERSTITIAL == 0) services::AdmobController::getInstance().showInter();
     isOpen() ? closePanel() : openPanel();
 }
 

@@ -40,9 +40,6 @@ public:
     /// Whether it has not been touched for ten seconds.
     bool isIdle() const;
 
-    /// Told at every fourth tap of the button, for whoever shows the ads.
-    Signal<> interstitialDue;
-
 private:
     void fitToScreen();
     void layOutSoon();

@@ -1,4 +1,5 @@
 #include "play/characters/playroom.h"
+#include "services/admob_controller.h"
 
 namespace play {
 namespace {
@@ -65,13 +66,12 @@ TEST_F(TrayTest, AFreshTrayHasTheRabbitInTheMiddleAndNoGiraffe) {
 
 TEST_F(TrayTest, TheButtonOpensAndClosesAndEveryFourthTapAsksForAnAd) {
     std::vector<int> moves;
-    int ads = 0;
     tray.on(PERSON_PANEL_MOVE, {*this, [&](ExEvent<int>& move) { moves.push_back(move.data); }});
-    tray.interstitialDue.add({*this, [&] { ++ads; }});
+    services::AdmobController::getInstance().init();
     for (int tap = 1; tap <= 9; ++tap) {
         tapButton();
         sim.wait(tap < 5 ? 500 : 20);  // the later taps cut a slide short
-        EXPECT_EQ(ads, tap / 4);
+        EXPECT_THAT(sim.events().names(sim::Kind::Native), Contains("admob.isInterstitialReady").Times(tap / 4));
     }
     EXPECT_THAT(moves, ElementsAre(-1, 1, -1, 1, -1, 1, -1, 1, -1));
     sim.wait(9900);
