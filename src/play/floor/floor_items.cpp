@@ -73,7 +73,7 @@ void FloorItems::put(SceneItem& item, Point point) {
 void FloorItems::remove(SceneItem& item) {
     const auto found = std::ranges::find(sceneItems_, &item, &std::shared_ptr<SceneItem>::get);
     if (found == sceneItems_.end()) return;
-    item.sceneInfo->isListed = false;
+    if (item.sceneInfo) item.sceneInfo->isListed = false;
     // A character's outline changes with what it wears and holds, so it is measured anew each time.
     if (const auto* thing = item.as<InteractiveObj>(); thing && thing->isPerson()) item.sceneInfo.reset();
     Launch::current().retire(std::move(*found));
@@ -84,10 +84,7 @@ void FloorItems::remove(SceneItem& item) {
 void FloorItems::forgetStrays() {
     for (size_t index = sceneItems_.size(); index-- > 0;) {
         SceneItem& item = *sceneItems_[index];
-        // A character forgets its record when it is stored, which may come just before the floor's own save.
-        if (!item.sceneInfo)
-            item.sceneInfo = SceneItemInfo{false, false, item.getPlaceArea(), item.position(), layer_, true};
-        if (item.parent() && item.parent() != &layer_) remove(item);
+        if (!item.sceneInfo || (item.parent() && item.parent() != &layer_)) remove(item);
     }
 }
 
