@@ -11,6 +11,7 @@
 #include "play/symbols.h"
 #include "promo/symbols.h"
 #include "runtime/library.h"
+#include "runtime/stage.h"
 #include "scenes/common/symbols.h"
 #include "scenes/factory/symbols.h"
 #include "scenes/game_hall/symbols.h"
@@ -19,6 +20,7 @@
 #include "scenes/slides/symbols.h"
 #include "scenes/stage/symbols.h"
 #include "scenes/ticket_hall/symbols.h"
+#include "shell/main_application.h"
 #include "shell/symbols.h"
 
 namespace shell {
@@ -46,6 +48,7 @@ void registerAllSymbols(runtime::Library& library) {
 void start() {
     if (!core::loadPackageForGood("main")) return device::current().lifecycle().exit(EXIT_FAILURE);
     registerAllSymbols(runtime::library());
+    runtime::stage().add<MainApplication>().start();
 }
 
 }  // namespace shell

@@ -1,0 +1,32 @@
+#include "shell/screens/screen_package.h"
+
+#include <cstdlib>
+
+#include "core/assets_manager.h"
+#include "device/device.h"
+#include "device/lifecycle.h"
+#include "runtime/log.h"
+
+namespace shell {
+namespace {
+
+void exitForLackOf(std::string_view id) {
+    warn("Frolvane", "cannot go on: ", packageFile(id), " is missing or damaged");
+    device::current().lifecycle().exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void loadScreenPackage(Container& screen, std::string_view id, Callback<Clip&> onLoaded, Callback<> onFailed) {
+    screen.once(REMOVED_FROM_STAGE, {screen, [&screen, id] {
+                                         AssetsManager::getInstance().releaseAsset(id);
+                                         screen.removeChildren();
+                                     }});
+    if (!onFailed) onFailed = {screen, [id] { exitForLackOf(id); }};
+
+    auto& assets = AssetsManager::getInstance();
+    if (Clip* held = assets.getAsset(id)) return onLoaded(*held);
+    assets.requestAssets(id, std::move(onLoaded), std::move(onFailed));
+}
+
+}  // namespace shell
