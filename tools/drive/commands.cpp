@@ -5,14 +5,19 @@
 #include "device/text.h"
 #include "drive/arguments.h"
 #include "drive/tree.h"
+#include "park/player.h"
+#include "runtime/bitmap_painter.h"
+#include "shell/scene_table.h"
 
 namespace drive {
 namespace {
 
+using park::Player;
 using runtime::Point;
 using sim::Simulator;
 
 constexpr double LONGEST_WAIT = 24 * 3600 * 1000;
+constexpr double FURTHEST_LOOK = 100'000;
 
 /// What a command works with.
 struct Call {
@@ -50,6 +55,11 @@ void shot(Call call) {
     if (!call.game.shot(file)) throw Failure("can't write " + file);
 }
 
+void panorama(Call call) {
+    const std::string& file = call.arguments.word();
+    if (!writePng(Player(call.game).panorama(), file)) throw Failure("can't write " + file);
+}
+
 void resize(Call call) {
     const int width = call.arguments.integer(1, LARGEST_SCREEN);
     call.game.resize(width, call.arguments.integer(1, LARGEST_SCREEN));
@@ -67,10 +77,15 @@ constexpr Command COMMANDS[] = {
     {"up F X Y", withFinger<&Simulator::up>},
     {"tap X Y", [](Call call) { call.game.tap(call.arguments.point()); }},
     {"drag X1 Y1 X2 Y2", drag},
+    {"scene N", [](Call call) { Player(call.game).openScene(call.arguments.integer(1, shell::SCENE_COUNT)); }},
+    {"selector", [](Call call) { Player(call.game).reachSelector(); }},
+    {"leave", [](Call call) { Player(call.game).leave(); }},
+    {"look X", [](Call call) { Player(call.game).look(call.arguments.number(-FURTHEST_LOOK, FURTHEST_LOOK)); }},
     {"tree", [](Call call) { call.answer["tree"] = describe(runtime::stage()); }},
     {"hit X Y", hit},
     {"events", events},
     {"shot FILE", shot},
+    {"panorama FILE", panorama},
     {"resize WIDTH HEIGHT", resize},
     {"background", [](Call call) { call.game.background(); }},
     {"foreground", [](Call call) { call.game.foreground(); }},
@@ -103,7 +118,7 @@ bool runScript(Simulator& game, std::istream& script, std::ostream& answers) {
         Json answer{{"ok", true}};
         try {
             carryOut({game, arguments, answer});
-        } catch (const Failure& failure) {
+        } catch (const std::runtime_error& failure) {  // a Failure, or the player is stuck
             answer = {{"ok", false}, {"error", failure.what()}};
             allSucceeded = false;
         }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "park/player.h"
+#include "shell/app.h"
+
+namespace support {
+
+/// Comes first among the bases, because the player needs the game.
+struct WholeApp {
+    explicit WholeApp(sim::Setup setup) : game((setup.start = shell::start, std::move(setup))) {}
+    sim::Simulator game;
+};
+
+/// The whole app on a simulated device, and a `park::Player` to play it:
+///
+///     openScene(1);
+///     carry(find("ui.dating.Ticket"), find("ui.dating.ZhaMen"), {-90, -80});
+///     EXPECT_THAT(sounds(), Contains("audio/dating/gate.mp3"));
+///
+/// A test fails if the game has warned of anything, unless the test took the warnings.
+class ParkTest : public testing::Test, protected WholeApp, protected park::Player {
+protected:
+    explicit ParkTest(sim::Setup setup = {}) : WholeApp(std::move(setup)), Player(game) {}
+    ~ParkTest() override { EXPECT_THAT(warnings(), testing::IsEmpty()); }
+
+    // What has happened since the last time.
+    std::vector<std::string> sounds() { return game.events().take(sim::Kind::Sound); }
+    std::vector<std::string> analytics() { return game.events().take(sim::Kind::Analytics); }
+    std::vector<std::string> warnings() { return game.events().take(sim::Kind::Warning); }
+};
+
+}  // namespace support

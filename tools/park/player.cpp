@@ -1,0 +1,143 @@
+#include "park/player.h"
+
+#include "core/game_data.h"
+#include "core/screen_solution.h"
+#include "play/floor/measures.h"
+#include "shell/game/game_app.h"
+#include "shell/screens/book_selector.h"
+#include "shell/screens/start_scene.h"
+
+// How the player gets about. How it handles things is in player_hands.cpp.
+
+namespace park {
+namespace {
+
+using namespace runtime;
+
+bool isCurtainGone() {
+    const auto& layer = core::GameData::getInstance().zcLayer;
+    return layer && layer->numChildren() == 0;
+}
+
+play::Store* openStore() {
+    const auto* game = onStage<shell::GameApp>();
+    return game ? game->curStore() : nullptr;
+}
+
+/// The selector's covers from left to right; none until its package has arrived.
+std::vector<Clip*> covers() {
+    auto* selector = onStage<shell::BookSelector>();
+    auto found = selector ? allIn<Clip>(*selector) : std::vector<Clip*>{};
+    std::erase_if(found, [](const Clip* clip) { return clip->classPath() != "SceneCover"; });
+    std::ranges::sort(found, {}, &Clip::x);
+    return found;
+}
+
+}  // namespace
+
+void Player::await(std::string_view what, const std::function<bool()>& done) {
+    if (!game_.waitUntil(done)) throw Stuck(concat("waited in vain for ", what));
+}
+
+void Player::pressPlay() {
+    await("the title screen", [] { return onStage<shell::StartScene>() != nullptr; });
+    const Weak<shell::StartScene> title = onStage<shell::StartScene>();
+    const auto animation = [&] { return title->numChildren() ? title->firstChild<Clip>()->findChild("ani") : nullptr; };
+    await("the play button", [&] { return !title || (animation() && animation()->isOnLastFrame()); });
+    if (title && isCurtainGone()) game_.tap(touchPoint(animation()->child("btnPlay")));
+}
+
+void Player::reachSelector() {
+    if (openStore()) return leave();
+    if (!core::GameData::getInstance().zcLayer || onStage<shell::StartScene>()) pressPlay();
+    await("the selector", [] { return isCurtainGone() && !covers().empty(); });
+}
+
+void Player::choose(int number) {
+    constexpr Millis LONGEST_FLIP = 3000;
+    const auto tapCover = [&](int place) {
+        game_.tap(covers().at(place)->screenBounds().intersection(stage().screen()).centre());
+    };
+    const auto rest = [&] {
+        const auto isCentred = [] { return std::abs(covers().at(1)->x() - core::DESIGN_WIDTH / 2) < 0.01; };
+        if (!game_.waitUntil(isCentred, LONGEST_FLIP)) throw Stuck("the selector's ring does not come to rest");
+    };
+    for (rest(); covers().at(1)->currentFrame() != number; rest()) {
+        const int ahead = (number - covers().at(1)->currentFrame() + shell::SCENE_COUNT) % shell::SCENE_COUNT;
+        tapCover(ahead <= shell::SCENE_COUNT / 2 ? 2 : 0);
+    }
+    tapCover(1);
+}
+
+void Player::openScene(int number) {
+    reachSelector();
+    choose(number);
+    if (!openStore()) throw Stuck(concat("scene ", number, " did not open"));
+    await("the scene", isCurtainGone);
+}
+
+void Player::leave() {
+    await("the curtain", isCurtainGone);
+    scene();
+    runTurn([] { shell::GameApp::getInstance().back2Hall(); });
+    await("the selector", [] { return !openStore() && !covers().empty(); });
+}
+
+void Player::comeBackTo(int number) {
+    leave();
+    game_.relaunch();
+    openScene(number);
+}
+
+play::Store& Player::scene() const {
+    if (play::Store* store = openStore()) return *store;
+    throw Stuck("no scene is open");
+}
+
+Point Player::onScreen(Point inScene) const {
+    return scene().localToGlobal({inScene.x + play::FLOOR_MARGIN, inScene.y});
+}
+
+double Player::wayTo(double x) const {
+    const Rect screen = stage().screen();
+    const double furthestLeft = screen.right() - onScreen({scene().viewWidth(), 0}).x;
+    return std::min(std::max(screen.centre().x - onScreen({x, 0}).x, furthestLeft), -onScreen({}).x);
+}
+
+void Player::look(double x) {
+    constexpr int MOST_SLIDES = 40;
+    game_.wait(600);  // for a coast to end
+    for (int slides = 0; std::abs(wayTo(x)) > 0.01; ++slides) {
+        if (slides == MOST_SLIDES) throw Stuck("the scene does not slide");
+        const Point from = backgroundPoint();
+        const Point to{std::clamp(from.x + wayTo(x), 0.0, stage().screen().right()), from.y};
+        game_.down(from, SPARE_FINGER);
+        game_.move(to, SPARE_FINGER);
+        game_.move(to + Point{0, 1}, SPARE_FINGER);  // a last step that is not sideways leaves no coast
+        game_.waitFrames(1);
+        game_.up(to, SPARE_FINGER);
+        game_.waitFrames(1);
+    }
+}
+
+Picture Player::panorama() {
+    const Rect screen = stage().screen();
+    const double pixelsPerUnit = scene().globalMatrix().a;
+    const int buttons = static_cast<int>(screen.width / 7);  // the columns at each side that buttons cover
+    Picture whole(static_cast<int>(scene().viewWidth() * pixelsPerUnit), static_cast<int>(screen.height));
+
+    for (int done = 0; done < whole.width();) {
+        look((done - buttons + screen.width / 2) / pixelsPerUnit);
+        const Picture view = game_.screen();
+        const int left = static_cast<int>(std::lround(-onScreen({}).x));
+        const int end = std::min(left + view.width(), whole.width());
+        for (int row = 0; row < whole.height(); ++row) {
+            std::copy_n(&view.pixels()[row * view.width() + done - left], end - done,
+                        &whole.edit()[row * whole.width() + done]);
+        }
+        done = end < whole.width() - 1 ? end - buttons : whole.width();
+    }
+    return whole;
+}
+
+}  // namespace park
