@@ -71,6 +71,8 @@ public:
     void createBornInfo();
     /// Vanishes, and a second later falls back onto its place of birth. Without one it is gone for good.
     virtual void reborn();
+    /// The first half of that: it waits there unseen, and is saved there, until `reborn`. False if it is gone for good.
+    bool hideAtBirthplace();
     /// Removes it for good.
     virtual void destroyCompletlly();
     /// Stops taking touches.

@@ -23,11 +23,13 @@ void InteractiveObj::createBornInfo() {
     if (canReborn && !bornInfo_) bornInfo_ = BornInfo{parent(), position(), rotation()};
 }
 
-void InteractiveObj::reborn() {
+bool InteractiveObj::hideAtBirthplace() {
     if (canReborn && !bornInfo_) log("InteractiveObj", "Error 没有初始信息");
     // Its place of birth is gone if it was carried here from another scene.
-    if (!canReborn || !bornInfo_ || !bornInfo_->parent || bornInfo_->parent->isWithin(*this))
-        return destroyCompletlly();
+    if (!canReborn || !bornInfo_ || !bornInfo_->parent || bornInfo_->parent->isWithin(*this)) {
+        destroyCompletlly();
+        return false;
+    }
 
     reset();
     grip_.letGo();
@@ -37,8 +39,12 @@ void InteractiveObj::reborn() {
     leaveFloor();
     bornInfo_->parent->addChild(*this);
     if (IFloor* ground = floor()) ground->putItem(*this, position());  // so that it is saved while it waits
-
     awaitingRebirth_.cancel();
+    return true;
+}
+
+void InteractiveObj::reborn() {
+    if (!hideAtBirthplace()) return;
     Ticker::getInstance().addListener({awaitingRebirth_, [this, waited = Millis{0}](const TickInfo& tick) mutable {
                                            waited += tick.dt;
                                            if (waited >= REBIRTH_TIME) doReborn();
