@@ -2,7 +2,6 @@
 
 #include "play/characters/person.h"
 #include "runtime/log.h"
-#include "services/admob_controller.h"
 
 namespace shell {
 namespace {
@@ -19,7 +18,6 @@ constexpr double LIFT_SPEED = 1.32;
 TrayDock::TrayDock(Container& storeLayer) : storeLayer_(storeLayer) {
     personPanel_.setX(TRAY_X);
     personPanel_.on(play::PERSON_PANEL_MOVE, {*this, &TrayDock::onPanelMove});
-    personPanel_.interstitialDue.add({*this, [] { services::AdmobController::getInstance().showInter(); }});
 }
 
 void TrayDock::open(std::string_view sceneKey, const play::BaseFloor& scene) {
