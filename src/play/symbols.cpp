@@ -4,6 +4,7 @@
 #include "play/effects/balloon_bomb.h"
 #include "play/floor/day_night.h"
 #include "play/floor/forbidden_zones.h"
+#include "play/holders/escalator.h"
 #include "play/holders/long_chair.h"
 #include "play/holders/slot_holder.h"
 #include "play/objects/food_item.h"
@@ -26,6 +27,8 @@ void registerBases(Library& library) {
     library.bind<Click2Play>("Click2Play");
     library.bind<Click2Loop>("Click2Loop");
     library.bind<BaseLongChair>("BaseLongChair");
+    library.bind<BaseEscalator>("BaseEscalator");
+    library.bind<AutoEscalator>("AutoEscalator");
     library.bind<Bubble>("Bubble");
     library.bind<BingFangBalloon>("BingFangBalloon");
     library.bind<ClawnBubbles>("ClawnBubbles");

@@ -1,4 +1,6 @@
 #include "core/data_manager.h"
+#include "core/game_data.h"
+#include "play/holders/escalator.h"
 #include "play/objects/floating.h"
 #include "play/objects/wearables.h"
 #include "play/test_floor.h"
@@ -137,6 +139,25 @@ TEST_F(HoldersTest, ASlotHandsOutItsBalloonAndTakesItBack) {
     carry(the("ui.bingfang.BingFangBalloon1"), {600, 700});
     EXPECT_TRUE(slot.visible());
     EXPECT_THAT(all("ui.bingfang.BingFangBalloon1"), IsEmpty());
+}
+
+TEST_F(HoldersTest, AnEscalatorCarriesACharacterAwayAndBringsItBack) {
+    const LineVo way{{0, 0}, {200, -200}};
+    library().bind<AutoEscalator>("test.Stair", StairPath{{way}, {{way.pt2, way.pt1}}});
+    library().bind<BaseEscalator>("test.Escalator", EscalatorZones{.personX2 = 50});
+    open({{"test.Escalator", 600, 900}, {"ui.base.Person", 1000, 900, Band::Normal, "Person12"}});
+    std::vector<int> storeys;
+    GameData::getInstance().escalatorPersonListener.addListener(
+        {*this, [&](const EscalatorRide& ride) { storeys.push_back(ride.floor); }});
+
+    Person& lion = Person::getPerson(A_LION);
+    carry(lion, {620, 920});
+    EXPECT_EQ(placeOf(lion), (Point{800, 700}));
+    lion.ancestor<BaseEscalator>()->handleAutoPerson(lion, 1);
+    sim.wait(2000);
+    EXPECT_EQ(placeOf(lion), (Point{800, 800}));
+    EXPECT_EQ(lion.floor(), floor);
+    EXPECT_EQ(storeys, std::vector{1});
 }
 
 }  // namespace
