@@ -2,6 +2,7 @@
 
 #include "runtime/library.h"
 #include "scenes/common/fruit.h"
+#include "scenes/common/gift_box.h"
 
 namespace common {
 
@@ -9,6 +10,15 @@ void registerSymbols(Library& library) {
     library.bind<Fruit>("Fruit");
     library.bind<InteractiveObj>("Basketball", Traits{.type = TYPE_BASKET_BALL});
     library.bind<InteractiveObj>("ui.youxiting.Coin", Traits{.type = TYPE_COIN});
+
+    library.bind<GiftBox>("ui.common.GBox1");
+    library.bind<GiftBox>("ui.common.GBox2");
+    library.bind<GiftBox>("ui.common.GBox3");
+    library.bind<GiftBox>("ui.common.GBox4", "ui.dating.LittleDragon");
+    library.bind<GiftBox>("ui.common.GBox5", "ui.dating.LittleDuck");
+    library.bind<GBox6>("ui.common.GBox6");
+
+    library.bind<NormalSceneItem>("ui.dating.Grass1", Rect{-84, -70, 167, 141});  // a bush of three scenes
 }
 
 }  // namespace common
