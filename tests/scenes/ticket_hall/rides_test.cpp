@@ -1,0 +1,96 @@
+#include "core/data_manager.h"
+#include "scenes/ticket_hall/hall_test.h"
+
+namespace play {
+namespace {
+
+class Rides : public HallTest {
+protected:
+    /// The box that the origin of `object` travels through in the scene during the next ten seconds.
+    Rect travelOf(const DisplayObject& object) {
+        Point low = scenePoint(object);
+        Point high = low;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.waitFrames(1);
+            const Point point = scenePoint(object);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return Rect::spanning(low, high);
+    }
+};
+
+TEST_F(Rides, TheSaucerFliesWhileItIsRiddenAndThenLands) {
+    const auto saucer = [this]() -> Clip& { return find("ui.dating.FeiDie").child("tower.content"); };
+    carry(bird(), saucer(), {0, 20});
+    settle();
+    EXPECT_EQ(bird().y(), 64);
+    EXPECT_GT(travelOf(bird()).height, 134);
+    EXPECT_THAT(sounds(), Contains("audio/dating/fupan.mp3"));
+
+    comeBackTo(HALL);
+    look(2933);
+    EXPECT_GT(travelOf(bird()).height, 134);
+
+    await([&] { return saucer().y() < 0; });
+    carry(bird(), {2800, 1000});
+    game.wait(10'000);
+    EXPECT_GT(saucer().y(), 70);
+    EXPECT_EQ(travelOf(saucer()).height, 0);
+}
+
+TEST_F(Rides, TheLeverRollsTheBallWithItsRiderUntilItIsThrownBack) {
+    const auto ball = [this]() -> Clip& { return find("ui.dating.SwimPoolBall"); };
+    const auto pullLever = [this] { tap(find("ui.dating.SwimPool").child("switcher")); };
+    carry(bird(), ball(), {0, 100});
+    settle();
+    comeBackTo(HALL);
+    pullLever();
+    pullLever();  // while it moves
+    EXPECT_GT(travelOf(bird()).width, 300);
+
+    pullLever();
+    await([&] { return ball().currentFrame() == 1; });
+    EXPECT_TRUE(bird().isWithin(ball()));
+    EXPECT_EQ(travelOf(bird()).width, 0);
+
+    carry(bird(), {700, 800});
+    pullLever();
+    EXPECT_TRUE(liesOnTheFloor(bird()));
+    leave();
+    EXPECT_EQ(readData("dating_swim_pool_ball"), "0");
+}
+
+TEST_F(Rides, TheTrampolineKeepsEachThingBouncingAcrossLaunches) {
+    const auto train = [this]() -> InteractiveObj& { return find<InteractiveObj>("ui.dating.Toy4"); };
+    stand(train(), find("ui.dating.BengChuang"), {-100, -90});
+    carry(bird(), find("ui.dating.BengChuang"), {40, -200});
+    settle();
+    const Rect bounce = travelOf(train());
+    EXPECT_TRUE(between(bounce.height, 100, 450));
+    EXPECT_THAT(sounds(), Contains("audio/dating/bengchuang.mp3"));
+
+    comeBackTo(HALL);
+    look(3338);
+    EXPECT_NEAR(travelOf(train()).bottom(), bounce.bottom(), 0.01);
+    EXPECT_NEAR(travelOf(train()).height, bounce.height, 5);
+    EXPECT_GT(travelOf(bird()).height, 100);
+
+    carry(train(), {3300, 1000});
+    settle();
+    EXPECT_EQ(travelOf(train()).height, 0);
+}
+
+TEST_F(Rides, ADamagedRowOnTheTrampolineLeavesTheOthersTheirOwnMotion) {
+    leave();
+    saveData("dating_beng_chuang", R"({"items":[{"c":"ui.dating::Gone"},{"c":"ui.rewards::Reward1","x":0,"y":-200}],
+        "objs":[{"view":0,"speed":0,"maxSpeed":-2,"ty":0},{"view":1,"speed":0,"maxSpeed":-1,"ty":-120},
+                {"view":7,"speed":0,"maxSpeed":-2,"ty":0}]})");
+    openScene(HALL);
+    EXPECT_EQ(warnings().size(), 1);
+    look(3338);
+    EXPECT_NEAR(travelOf(find("ui.rewards.Reward1")).bottom(), 450.5 - 120, 0.01);
+}
+
+}  // namespace
+}  // namespace play
