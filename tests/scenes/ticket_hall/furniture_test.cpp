@@ -32,13 +32,21 @@ TEST_F(Furniture, ThingsComeToRestOnItAndAreStillThereAtTheNextLaunch) {
 }
 
 TEST_F(Furniture, NothingStaysInTheSkyOrGetsLostBehindWhatStandsInFront) {
+    const Point places[] = {
+        {960, 200},  {1640, 600},  {4540, 200},   // over the pool, the ticket machine and the chest
+        {100, 1040}, {1490, 1020}, {2370, 1020},  // behind the bushes and the cannons
+        {3271, 840}, {3704, 850},                 // behind the stump and a toadstool
+    };
     auto& xylophone = find<InteractiveObj>("ui.dating.Toy5");
-    for (const Point place : {Point{100, 1040}, {1490, 1020}, {2370, 1020}, {960, 200}, {1640, 600}, {4540, 200}}) {
+    for (const Point place : places) {
         SCOPED_TRACE(place.x);
         carry(xylophone, place);
         settle();
         ASSERT_TRUE(liesOnTheFloor(xylophone));
-        EXPECT_TRUE(between(xylophone.getValidRect(scene()).bottom(), 590, 950));
+        EXPECT_GT(xylophone.getValidRect(scene()).bottom(), 590);  // on the deck
+        game.down(xylophone.localToGlobal({0, -25}));
+        EXPECT_TRUE(xylophone.isHeld());
+        game.up(xylophone.localToGlobal({0, -25}));
     }
 }
 
