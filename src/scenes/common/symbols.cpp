@@ -3,6 +3,7 @@
 #include "runtime/library.h"
 #include "scenes/common/fruit.h"
 #include "scenes/common/gift_box.h"
+#include "scenes/common/swim_ring.h"
 
 namespace common {
 
@@ -19,6 +20,11 @@ void registerSymbols(Library& library) {
     library.bind<GBox6>("ui.common.GBox6");
 
     library.bind<NormalSceneItem>("ui.dating.Grass1", Rect{-84, -70, 167, 141});  // a bush of three scenes
+
+    library.bind<YongQuan>("ui.huwai.YongQuan1", "huwai_yongquan1", Rect{-140, -100, 290, 156});
+    library.bind<YongQuan>("ui.huwai.YongQuan2", "huwai_yongquan2", Rect{-106, -92, 218, 124});
+    library.bind<YongQuan>("ui.huwai.YongQuan3", "huwai_yongquan3", Rect{-95.7, -121.7, 215, 168});
+    library.bind<NormalSceneItem>("ui.bcgc.BoLiZhuangShi", Rect{-108, -355, 220, 600});  // the glass column
 }
 
 }  // namespace common
