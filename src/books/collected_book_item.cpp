@@ -4,7 +4,8 @@
 
 namespace books {
 
-void CollectedBookItem::onDown(TouchEvent&) {
+void CollectedBookItem::onDown(TouchEvent& press) {
+    press.stopPropagation();  // or the camera would slide under the celebration
     CollectionPage::getInstance().onBookGot(bookId, localToGlobal());
     destroyCompletlly();
 }

@@ -3,6 +3,7 @@
 #include "core/log_app.h"
 #include "core/screen_solution.h"
 #include "core/sound_ctrller.h"
+#include "promo/cross_promo.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
 #include "runtime/shape.h"
@@ -22,8 +23,8 @@ void hide(std::initializer_list<DisplayObject*> views) {
     for (DisplayObject* view : views) view->setVisible(false);
 }
 
-void showOverlay([[maybe_unused]] bool shown) {
-    // TODO: show or hide the button overlay, once there is one.
+void showOverlay(bool shown) {
+    promo::CrossPromo::getInstance().setVisible(shown);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "books/symbols.h"
 
 #include "books/collected_book_item.h"
+#include "books/score_panel.h"
 #include "runtime/library.h"
 
 namespace books {
@@ -12,6 +13,7 @@ void registerSymbols(Library& library) {
     library.bind<CollectedBook4>("ui.collects.CollectedBook4");
     library.bind<CollectedBookItem>("ui.collects.CollectedBook5", 5);
     library.bind<CollectedBookItem>("ui.collects.CollectedBook6", 6);
+    library.bind<ScorePanel>("ScorePanel");
 }
 
 }  // namespace books
