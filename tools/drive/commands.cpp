@@ -2,11 +2,13 @@
 
 #include <iostream>
 
+#include "books/book.h"
 #include "device/text.h"
 #include "drive/arguments.h"
 #include "drive/tree.h"
 #include "park/player.h"
 #include "runtime/bitmap_painter.h"
+#include "runtime/turn.h"
 #include "shell/scene_table.h"
 
 namespace drive {
@@ -65,6 +67,19 @@ void resize(Call call) {
     call.game.resize(width, call.arguments.integer(1, LARGEST_SCREEN));
 }
 
+void followRead() {
+    auto* book = park::onStage<books::Book>();
+    if (!book || book->getState() != core::STATE_STARTED) throw Failure("no book is open");
+    runtime::runTurn([&] { book->chooseFollowRead(); });
+}
+
+/// Opens a page that the game has no button for, as a host app would.
+void host(Call call) {
+    const std::string& page = call.arguments.word();
+    if (page == "follow-read") return followRead();
+    throw Failure("unknown page: " + page);
+}
+
 struct Command {
     std::string_view usage;  ///< its name, and a word for each argument
     void (*run)(Call);
@@ -89,6 +104,7 @@ constexpr Command COMMANDS[] = {
     {"resize WIDTH HEIGHT", resize},
     {"background", [](Call call) { call.game.background(); }},
     {"foreground", [](Call call) { call.game.foreground(); }},
+    {"host PAGE", host},
     {"relaunch", [](Call call) { call.game.relaunch(); }},
 };
 

@@ -1,8 +1,11 @@
 #include "shell/game/game_app.h"
 
+#include "books/book.h"
+#include "books/collection_page.h"
 #include "core/log_app.h"
 #include "core/sound_ctrller.h"
 #include "minigames/mini_game.h"
+#include "promo/cross_promo.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "services/admob_controller.h"
@@ -14,9 +17,11 @@
 
 namespace shell {
 
+using books::CollectionPage;
 using services::AdmobController;
 
 GameApp::GameApp() : IClipActivity("GameApp") {
+    addChildAt(CollectionPage::getInstance(), childIndex(selectLayer_));
     layOut();
     ScreenSolution::getInstance().addListener({*this, &GameApp::layOut});
     on(ADDED_TO_STAGE, {*this, [this] {
@@ -25,6 +30,8 @@ GameApp::GameApp() : IClipActivity("GameApp") {
     on(SELECT_BOOK, {*this, &GameApp::enterScene});
     on(play::START_MINI_GAME, {*this, &GameApp::startMiniGame});
     on(minigames::GAME_BACK, {*this, &GameApp::leaveMiniGame});
+    on(books::ENTER_BOOK, {*this, &GameApp::enterBook});
+    on(books::BOOK_COMPLETE, {*this, &GameApp::leaveBook});
     on(play::LAMP, {host_, &SceneHost::switchLamp});
     on(SHOW_EGG, {*this, &GameApp::showEgg});
 }
@@ -128,6 +135,29 @@ void GameApp::leaveMiniGame(Event& back) {
     };
     const auto resume = [this] { showing_ = Showing::Scene; };
     cover_.dip({*this, swap}, {*this, resume});
+}
+
+void GameApp::enterBook(const ExEvent<int>& choice) {
+    if (!beginChangeFrom(Showing::Scene)) return;
+    promo::CrossPromo::getInstance().setVisible(false);
+    host_.putAside();
+    const auto start = [this, &book = selectLayer_.add<books::Book>(choice.data)] {
+        showing_ = Showing::Book;
+        book.onStart();
+        CollectionPage::getInstance().stopBookAni();
+    };
+    runCurtain(CollectionPage::getInstance(), selectLayer_, {*this, start});
+}
+
+void GameApp::leaveBook() {
+    if (!beginChangeFrom(Showing::Book)) return;
+    const auto resume = [this] {
+        showing_ = Showing::Scene;
+        CollectionPage::getInstance().onBack();
+    };
+    runCurtain(selectLayer_, CollectionPage::getInstance(), {*this, resume});
+    host_.show();
+    selectLayer_.removeChildren();
 }
 
 void GameApp::showEgg(const ExEvent<std::string>& egg) {

@@ -41,6 +41,9 @@ private:
     void startMiniGame(const ExEvent<std::string>& request);
     void leaveMiniGame(Event& back);
 
+    void enterBook(const ExEvent<int>& choice);
+    void leaveBook();
+
     void showEgg(const ExEvent<std::string>& egg);
 
     // The layers, back to front.
