@@ -25,7 +25,7 @@ struct Setup {
 };
 
 /// Runs the game on a simulated device, with a clock that moves only when told. Points are screen pixels.
-class Simulator final : public runtime::Owner {
+class Simulator : public runtime::Owner {
 public:
     /// Launches at once.
     explicit Simulator(Setup setup = {});
