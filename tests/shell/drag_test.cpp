@@ -85,6 +85,14 @@ TEST_F(DragTest, ACharacterFromTheTrayIsWhereItWasLeftAfterARestart) {
     EXPECT_NEAR(distance(scenePoint(person(A_BAT)), {4300, 850}), 0, 0.01);
 }
 
+TEST_F(DragTest, TheOpenTrayFollowsTheWindow) {
+    setTrayOpen(true);
+    const Point before = person(A_BAT).localToGlobal();
+    game.resize(2520, 1080);
+    game.wait(100);
+    EXPECT_EQ(person(A_BAT).localToGlobal(), (before + Point{300, 0}));
+}
+
 TEST_F(DragTest, WhatIsHeldWhenTheSceneIsLeftIsKept) {
     pickUp(ball(), 1);
     pickUp(person(A_PIG), 2);

@@ -20,6 +20,7 @@ constexpr double SHOW_Y = 1087;
 constexpr double STANDING_Y = 352;  // in the row
 constexpr double HIGHEST_DROP = -80;
 constexpr Millis IDLE_TIME = 10'000;
+constexpr int AFTER_THE_LAYERS = 6;  // a priority: the layer that it lies in must have been fitted first
 constexpr int TAPS_PER_INTERSTITIAL = 4;
 
 double duckedY(const Person& person) {
@@ -46,7 +47,8 @@ PersonPanel::PersonPanel() : Clip(symbol("PersonPanel")) {
     btn_.on(TOUCH_TAP, {*this, &PersonPanel::onButton});
     personList_.setVisible(false);
     personList_.setTakesChildrensTouches(true);
-    once(ADDED_TO_STAGE, {*this, &PersonPanel::fitToScreen});
+    on(ADDED_TO_STAGE, {*this, &PersonPanel::fitToScreen});
+    ScreenSolution::getInstance().addListener({*this, &PersonPanel::fitToScreen}, AFTER_THE_LAYERS);
 }
 
 Person& PersonPanel::getPerson(int animal) {
@@ -60,9 +62,14 @@ void PersonPanel::savePerson() {
 }
 
 void PersonPanel::fitToScreen() {
+    if (!isOnStage()) return;
     const Rect screen = ScreenSolution::getInstance().getViewport(*this);
     personList_.setX(screen.left());
     row_.setScreenWidth(screen.width);
+    // The row is laid out in the order of its children, which those dropped into it have upset.
+    auto inRow = personList_.children();
+    std::ranges::stable_sort(inRow, {}, &DisplayObject::x);
+    for (DisplayObject* person : inRow) personList_.setChildIndex(*person, personList_.numChildren() - 1);
     layOutSoon();
 }
 
@@ -101,7 +108,7 @@ void PersonPanel::layOutSoon() {
 
 void PersonPanel::layOut() {
     awaitingLayout_.cancel();
-    for (Person* person : personList_.children<Person>()) person->setY(duckedY(*person));
+    for (Person* person : personList_.children<Person>()) person->setY(isOpen() ? STANDING_Y : duckedY(*person));
     row_.layOut(personList_.children());
     personList_.setVisible(true);
 }
