@@ -10,6 +10,9 @@
 #include "core/sound_ctrller.h"
 #include "device/lifecycle.h"
 #include "device/settings.h"
+#include "promo/cp_manager.h"
+#include "promo/cross_promo.h"
+#include "promo/kelmara.h"
 #include "runtime/stage.h"
 #include "services/admob_controller.h"
 #include "services/att.h"
@@ -27,6 +30,7 @@
 namespace shell {
 namespace {
 
+using namespace promo;
 using namespace services;
 
 /// There the splash is CSJ's, and comes before the loading screen instead of after it.
@@ -54,6 +58,7 @@ void MainApplication::onNetworkFound() {
 
 void MainApplication::onConsentAnswered() {
     GPStatus::getInstance().check();
+    CPManager::getInstance().start();
     LogApp::getInstance().init();
     RateController::getInstance().init(device::settings::STORE_ID, device::settings::APP_ID);
     Ticker::getInstance().init();
@@ -86,10 +91,15 @@ void MainApplication::onArrival(bool& what) {
 }
 
 void MainApplication::showTitle() {
+    addChild(CrossPromo::getInstance());
+    Kelmara::getInstance().init(Kelmara::ID_FROLVANE);
+    addChild(Kelmara::getInstance());
     GameData::getInstance().zcLayer = add();
+    CrossPromo::getInstance().setVisible(true);
     container_.removeChildren();
     VersionChecker::getInstance().startShowHint();
 
+    on(BACK_TO_MAIN, {*this, &MainApplication::back2Main});
     on(START_COMPLETE, {*this, &MainApplication::onStartComplete});
     on(INTRO_COMPLETE, {*this, &MainApplication::switchToGame});
     curActivity_ = container_.add<StartScene>();
@@ -106,12 +116,13 @@ void MainApplication::onStartComplete() {
 
 void MainApplication::switchToGame() {
     curActivity_ = GameApp::getInstance();
-    switchTo(*curActivity_);
+    switchTo(*curActivity_, {*this, [] { CrossPromo::getInstance().setAsGame(true); }});
 }
 
 void MainApplication::back2Main() {
     SoundCtrller::getInstance().stopAllFxs();
     LogApp::getInstance().logEvent("返回");
+    CrossPromo::getInstance().setAsGame(false);
     switchTo(*make<StartScene>());
 }
 

@@ -11,7 +11,9 @@
 #include "drive/options.h"
 #include "drive/real_server.h"
 #include "drive/tree.h"
+#include "park/player.h"
 #include "runtime/drawing.h"
+#include "shell/app.h"
 #include "sim/png.h"
 
 namespace drive {
@@ -107,6 +109,25 @@ TEST_F(DriveTest, ARealServerStandsInForTheSite) {
     game.wait(100);
     server.stop();
     EXPECT_THAT(replies, testing::ElementsAre("7", "status 404"));
+}
+
+TEST(DriveTheApp, OpensASceneLooksAlongItAndLeaves) {
+    sim::Simulator game({.width = 480, .height = 270, .start = shell::start});
+    const auto succeeds = [&](const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        return runScript(game, in, out);
+    };
+    EXPECT_FALSE(succeeds("look 2000"));
+    ASSERT_TRUE(succeeds("scene 1\nlook 2000"));
+    EXPECT_NEAR(park::Player(game).scene().localToGlobal({2400, 0}).x, 240, 0.1);
+
+    const Picture whole = park::Player(game).panorama();
+    EXPECT_EQ(whole.width(), 4793 / 4);
+    EXPECT_EQ(std::ranges::count(whole.pixels(), 0u), 0);  // no column is left out
+
+    EXPECT_TRUE(succeeds("leave"));
+    EXPECT_FALSE(succeeds("leave"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "minigames/mini_game.h"
 #include "play/effects/balloon_bomb.h"
+#include "promo/cross_promo.h"
 #include "shell/game/special_mht.h"
 #include "shell/screens/book_selector.h"
 #include "shell/yard.h"
@@ -82,12 +83,12 @@ TEST_F(GameAppTest, AMiniGameTakesTheScenesPlaceAndGivesItBack) {
     game.wait(1000);
     ask(play::START_MINI_GAME, std::string("GamePickEggs"));
     ASSERT_THAT(allIn<MiniGame>(app()), ElementsAre(Property(&MiniGame::classPath, EndsWith("GameFlying"))));
-    EXPECT_FALSE(scene().isOnStage());
+    EXPECT_FALSE(scene().isOnStage() || promo::CrossPromo::getInstance().visible());
 
     tap(onStage<minigames::GameStatusBar>()->child("btnBack"));
     game.wait(850);
     EXPECT_EQ(onStage<MiniGame>(), nullptr);
-    EXPECT_TRUE(ball.isShown());
+    EXPECT_TRUE(ball.isShown() && promo::CrossPromo::getInstance().visible());
     EXPECT_FALSE(readData("store_yard"));
 
     runTurn([] { app().back2Hall(); });

@@ -1,3 +1,4 @@
+#include "promo/cross_promo.h"
 #include "runtime/library.h"
 #include "shell/curtain.h"
 #include "shell/game/game_app.h"
@@ -77,6 +78,17 @@ TEST_F(Launches, TheBackgroundPausesTheScreenAndSilencesIt) {
     game.foreground();
     EXPECT_EQ(onStage<StartScene>()->getState(), STATE_STARTED);
     EXPECT_GT(game.device().speaker.volumeOf("BG_START"), 0);
+}
+
+TEST_F(Launches, TheHomeButtonLeadsToTheTitleAndBackToAWorkingSelector) {
+    game.relaunch();
+    reachSelector();
+    Clip& home = promo::CrossPromo::getInstance().child("btnHome");
+    home.setVisible(true);
+    tap(home);
+    game.wait(3100);
+    EXPECT_TRUE(onStage<StartScene>() && !onStage<GameApp>());
+    openScene(1);
 }
 
 TEST(StartUp, EveryScreenAndTheCurtainCoverScreensFrom4To3To21To9) {

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/screen_solution.h"
 #include "play/floor/measures.h"
+#include "promo/cross_promo.h"
 #include "shell/game/game_app.h"
 #include "shell/screens/book_selector.h"
 #include "shell/screens/start_scene.h"
@@ -78,8 +79,8 @@ void Player::openScene(int number) {
 
 void Player::leave() {
     await("the curtain", isCurtainGone);
-    scene();
-    runTurn([] { shell::GameApp::getInstance().back2Hall(); });
+    if (!openStore()) throw Stuck("no scene is open");
+    game_.tap(touchPoint(promo::CrossPromo::getInstance().child("btnBack")), SPARE_FINGER);
     await("the selector", [] { return !openStore() && !covers().empty(); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/sound_ctrller.h"
 #include "minigames/mini_game.h"
 #include "promo/cross_promo.h"
+#include "promo/treasure_map.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "services/admob_controller.h"
@@ -16,12 +17,20 @@
 #include "shell/screens/book_selector.h"
 
 namespace shell {
+namespace {
 
 using books::CollectionPage;
 using services::AdmobController;
 
+promo::CrossPromo& buttons() {
+    return promo::CrossPromo::getInstance();
+}
+
+}  // namespace
+
 GameApp::GameApp() : IClipActivity("GameApp") {
     addChildAt(CollectionPage::getInstance(), childIndex(selectLayer_));
+    buttons().onBack = {*this, &GameApp::back2Hall};
     layOut();
     ScreenSolution::getInstance().addListener({*this, &GameApp::layOut});
     on(ADDED_TO_STAGE, {*this, [this] {
@@ -78,6 +87,7 @@ void GameApp::enterScene(const ExEvent<int>& choice) {
     SoundCtrller::getInstance().showMusic(info().bg);
 
     gameLayer_.setVisible(true);
+    buttons().hideMapAndBack();
     runCurtain(choice.target(), *curStore(), {*this, &GameApp::onSceneEntered});
     AdmobController::getInstance().showInter();
 }
@@ -88,13 +98,17 @@ void GameApp::onSceneEntered() {
     LogApp::getInstance().logEvent(concat(info().name, "进入"));
     LogApp::getInstance().startTimer(concat(info().name, "时长"));
     curStore()->onStart();
+    buttons().setVisible(true);
+    buttons().showBack(false);
 }
 
 void GameApp::back2Hall() {
     if (!beginChangeFrom(Showing::Scene)) return;
     if (services::VersionChecker::getInstance().isAvaliable()) AdmobController::getInstance().showInter();
+    buttons().showBack(true);
     LogApp::getInstance().logEvent(concat(info().name, "退出"));
     LogApp::getInstance().stopTimer(concat(info().name, "时长"));
+    promo::TreasureMap::getInstance().hide();
     showSelector();
     runCurtain(gameLayer_, selectLayer_, {*this, &GameApp::onSceneLeft});
 }
@@ -110,6 +124,7 @@ void GameApp::startMiniGame(const ExEvent<std::string>& request) {
     const auto game = library().create<minigames::MiniGame>("ui.minigames." + request.data);
     if (!game) return;
     beginChangeFrom(Showing::Scene);
+    buttons().setVisible(false);
     miniGameLayer_.addChild(*game);
     miniGameLayer_.setVisible(false);
 
@@ -133,13 +148,16 @@ void GameApp::leaveMiniGame(Event& back) {
         host_.show();
         miniGameLayer_.removeChildren();
     };
-    const auto resume = [this] { showing_ = Showing::Scene; };
+    const auto resume = [this] {
+        showing_ = Showing::Scene;
+        buttons().setVisible(true);
+    };
     cover_.dip({*this, swap}, {*this, resume});
 }
 
 void GameApp::enterBook(const ExEvent<int>& choice) {
     if (!beginChangeFrom(Showing::Scene)) return;
-    promo::CrossPromo::getInstance().setVisible(false);
+    buttons().setVisible(false);
     host_.putAside();
     const auto start = [this, &book = selectLayer_.add<books::Book>(choice.data)] {
         showing_ = Showing::Book;

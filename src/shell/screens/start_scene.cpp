@@ -4,6 +4,7 @@
 #include "core/lang_data.h"
 #include "core/log_app.h"
 #include "core/sound_ctrller.h"
+#include "promo/cross_promo.h"
 #include "services/rate_controller.h"
 #include "shell/design_fit.h"
 #include "shell/screens/screen_package.h"
@@ -55,6 +56,7 @@ void StartScene::offerPlay() {
 }
 
 void StartScene::onPlayTapped() {
+    promo::CrossPromo::getInstance().setAsGame(true);
     bubble(START_COMPLETE);
     showFx("FX_PLAY_BTN");
     LogApp::getInstance().logEvent("开始按钮");
