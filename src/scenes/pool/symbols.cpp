@@ -3,6 +3,7 @@
 #include "play/objects/food_item.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
+#include "scenes/common/fruit.h"
 #include "scenes/pool/buckets.h"
 #include "scenes/pool/cake_stand.h"
 #include "scenes/pool/centre_stage.h"
@@ -30,7 +31,7 @@ void registerCounters(Library& library) {
     library.bind<JiuTong>("ui.yongchi.JiuTong");
     library.bind<ShuiGuoTong>("ui.yongchi.ShuiGuoTong");
     library.bind<GuoPan>("ui.yongchi.GuoPan");
-    library.bind<FoodItem>("ui.yongchi.XiGua", Traits{.type = TYPE_FRUIT});
+    library.bind<Fruit>("ui.yongchi.XiGua", Fruit::WATERMELON);
     library.bind<YongYiDian>("ui.yongchi.YongYiDian");
     library.bind<HatHook>("ui.yongchi.LeftHatContainer", "yongchi_lefthatc", 23);
     library.bind<HatHook>("ui.yongchi.RightHatContainer", "yongchi_righthatc", 38);
