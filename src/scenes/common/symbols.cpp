@@ -1,6 +1,7 @@
 #include "scenes/common/symbols.h"
 
 #include "runtime/library.h"
+#include "scenes/common/download_app.h"
 #include "scenes/common/fruit.h"
 #include "scenes/common/gift_box.h"
 #include "scenes/common/swim_ring.h"
@@ -11,6 +12,10 @@ void registerSymbols(Library& library) {
     library.bind<Fruit>("Fruit");
     library.bind<InteractiveObj>("Basketball", Traits{.type = TYPE_BASKET_BALL});
     library.bind<InteractiveObj>("ui.youxiting.Coin", Traits{.type = TYPE_COIN});
+
+    library.bind<DownloadApp>("ui.common.DownloadArvel", StoreLinks::ofFamilyApp(1), "下载阿维尔医院");
+    library.bind<DownloadApp>("ui.common.DownloadTinsby", StoreLinks::ofFamilyApp(2), "下载婷思比蛋糕店");
+    library.bind<DownloadApp>("ui.common.DownloadGrumbo", StoreLinks::ofFamilyApp(3), "下载咕噜宝农场");
 
     library.bind<GiftBox>("ui.common.GBox1");
     library.bind<GiftBox>("ui.common.GBox2");
