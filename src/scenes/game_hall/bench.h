@@ -1,0 +1,24 @@
+#pragma once
+
+#include "play/holders/long_chair.h"
+#include "play/objects/utils.h"
+#include "scenes/game_hall/vocabulary.h"
+
+namespace game_hall {
+
+/// A long bench. The four of them tell their records apart by the names that the table gives them.
+class ChangDeng final : public BaseLongChair {
+public:
+    explicit ChangDeng(const Symbol& art) : BaseLongChair(art, {.placeArea = Rect{-314, -68, 627, 110}}) {}
+
+    void save() override {
+        if (getAssetId().empty()) setAssetId("youxiting_" + name());
+        Utils::saveChildren(getAssetId(), layer());
+    }
+
+    void recover() override {
+        if (const auto rows = Utils::readChildren(getAssetId())) Utils::autoLoad(layer(), *rows);
+    }
+};
+
+}  // namespace game_hall
