@@ -4,12 +4,14 @@
 #include "scenes/common/download_app.h"
 #include "scenes/common/fruit.h"
 #include "scenes/common/gift_box.h"
+#include "scenes/common/photo.h"
 #include "scenes/common/swim_ring.h"
 
 namespace common {
 
 void registerSymbols(Library& library) {
     library.bind<Fruit>("Fruit");
+    library.bind<Photo>(Photo::CLASS_PATH);
     library.bind<InteractiveObj>("Basketball", Traits{.type = TYPE_BASKET_BALL});
     library.bind<InteractiveObj>("ui.youxiting.Coin", Traits{.type = TYPE_COIN});
 
