@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/log_app.h"
 #include "device/device.h"
+#include "device/web.h"
 #include "promo/family.h"
 
 namespace common {
