@@ -1,0 +1,106 @@
+#include "minigames/players.h"
+#include "scenes/game_hall/game_hall_test.h"
+
+namespace play {
+namespace {
+
+using minigames::MiniGame;
+using park::onStage;
+
+class Cabinets : public GameHallTest {
+protected:
+    /// Where every movable thing of the hall lies, and whether it is seen.
+    std::map<int, std::tuple<double, double, bool>> whereabouts() const {
+        std::map<int, std::tuple<double, double, bool>> all;
+        for (SceneItem* item : scene().sceneItems()) {
+            for (const InteractiveObj* each : park::allIn<InteractiveObj>(*item)) {
+                const Point place = scenePoint(*each);
+                all[each->id()] = {std::round(place.x), std::round(place.y), each->visible()};
+            }
+        }
+        return all;
+    }
+
+    /// Whether the cabinet swallows the coin, let go at that offset from its slot.
+    bool insert(const InteractiveObj& coin, const Clip& cabinet, Point offset = {}) {
+        sounds();
+        carry(coin, cabinet.child("ani"), offset);
+        return std::ranges::count(sounds(), "audio/youxiting/eatcoin.mp3") == 1;
+    }
+};
+
+TEST_F(Cabinets, ACoinStartsEachGameAndLeavingItGivesTheHallBackAsItWas) {
+    const struct {
+        const char* cabinet;
+        size_t coin;
+        const char* game;
+    } cases[] = {{"MiniGameJumpStore", 0, "GameFlying"},
+                 {"MiniGameLianLianKanStore", 9, "GameLianLianKan"},
+                 {"MiniGamePickUpStore", 11, "GamePickEggs"}};
+    const auto before = whereabouts();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.game);
+        ASSERT_TRUE(insert(thing("Coin", each.coin), fixture(each.cabinet)));
+        game.wait(500);
+        const Point camera = scene().localToGlobal();
+        game.wait(4000);
+        ASSERT_TRUE(onStage<MiniGame>());
+        EXPECT_TRUE(onStage<MiniGame>()->classPath().ends_with(each.game));
+        EXPECT_FALSE(scene().isOnStage());
+
+        minigames::players::tapBackButton(game, *onStage<MiniGame>());
+        settle();
+        EXPECT_FALSE(onStage<MiniGame>());
+        EXPECT_EQ(scene().localToGlobal(), camera);
+        EXPECT_EQ(whereabouts(), before);
+    }
+    EXPECT_THAT(analytics(), Contains(testing::StartsWith("投币数量")).Times(3));
+}
+
+TEST_F(Cabinets, TakeOnlyACoinAtTheSlotOfAnIdleCabinet) {
+    const Clip& robot = fixture("MiniGameJumpStore");
+    const InteractiveObj& coin = thing("Coin");
+    for (const Point miss : {Point{61, 0}, {-61, 0}, {0, -61}, {0, 31}}) {
+        EXPECT_FALSE(insert(coin, robot, miss)) << miss.x << ' ' << miss.y;
+        settle();
+    }
+    EXPECT_FALSE(insert(thing("Donut1"), robot, {-55, 0}));
+    settle();
+
+    const InteractiveObj& second = pickUp(thing("Coin", 2), 1);
+    ASSERT_NE(&second, &coin);
+    EXPECT_TRUE(insert(coin, robot, {59, 29}));
+    holdAt(scenePoint(robot.child("ani")), 1);
+    letGo(1);
+    EXPECT_TRUE(second.visible());
+    EXPECT_FALSE(coin.visible());
+}
+
+TEST_F(Cabinets, ACoinThatIsInsideWhenTheHallIsLeftIsKeptAtItsPlaceOfBirth) {
+    const Point birthplace = scenePoint(thing("Coin"));
+    ASSERT_TRUE(insert(thing("Coin"), fixture("MiniGameJumpStore")));
+    comeBackTo(GAME_HALL);
+    EXPECT_EQ(count("Coin"), 12);
+    EXPECT_LT(distance(scenePoint(thing("Coin")), birthplace), 0.01);
+    EXPECT_TRUE(thing("Coin").visible());
+}
+
+TEST_F(Cabinets, TheRobotsEyesFollowTheLeversAndSpinWhenBothArePulled) {
+    look(1055);
+    const Clip& eyes = fixture("MiniGameJumpStore").child("eyes");
+    const auto pull = [&](const char* lever, Millis after) {
+        game.wait(after);
+        game.tap(fixture(lever).localToGlobal());
+        return eyes.currentFrame();
+    };
+    EXPECT_EQ(eyes.currentFrame(), 1);
+    EXPECT_EQ(pull("YaoGan1", 0), 3);
+    EXPECT_EQ(pull("YaoGan2", 350), 4);
+    EXPECT_EQ(pull("YaoGan2", 100), 4);  // it is still swinging
+    EXPECT_EQ(pull("YaoGan1", 100), 3);  // the dizzy pull was not remembered
+    EXPECT_EQ(pull("YaoGan2", 600), 2);
+    EXPECT_THAT(analytics(), Contains("红色拉杆").Times(2));
+}
+
+}  // namespace
+}  // namespace play
