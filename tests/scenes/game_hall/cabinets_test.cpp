@@ -79,6 +79,7 @@ TEST_F(Cabinets, TakeOnlyACoinAtTheSlotOfAnIdleCabinet) {
 TEST_F(Cabinets, ACoinThatIsInsideWhenTheHallIsLeftIsKeptAtItsPlaceOfBirth) {
     const Point birthplace = scenePoint(thing("Coin"));
     ASSERT_TRUE(insert(thing("Coin"), fixture("MiniGameJumpStore")));
+    fixture("MiniGameJumpStore").child("ani").stop();  // or it would be out again before the curtain has closed
     comeBackTo(GAME_HALL);
     EXPECT_EQ(count("Coin"), 12);
     EXPECT_LT(distance(scenePoint(thing("Coin")), birthplace), 0.01);
