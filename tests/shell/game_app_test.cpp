@@ -1,3 +1,4 @@
+#include "books/book.h"
 #include "core/data_manager.h"
 #include "minigames/mini_game.h"
 #include "play/effects/balloon_bomb.h"
@@ -94,6 +95,23 @@ TEST_F(GameAppTest, AMiniGameTakesTheScenesPlaceAndGivesItBack) {
     runTurn([] { app().back2Hall(); });
     ask(play::START_MINI_GAME, std::string("GameFlying"));
     EXPECT_EQ(onStage<MiniGame>(), nullptr);
+}
+
+TEST_F(GameAppTest, ABookTakesTheScenesPlaceBehindTheCurtainAndNeedsAScene) {
+    const auto& ball = pickUp(find("yard.Ball"));
+    ask(books::ENTER_BOOK, 2);
+    EXPECT_TRUE(ball.isWithin(scene()) && scene().isShown());
+    game.wait(3100);
+    EXPECT_TRUE(onStage<books::Book>()->isShown() && !scene().isOnStage());
+
+    ask(books::BOOK_COMPLETE);
+    game.wait(3100);
+    EXPECT_TRUE(ball.isShown());
+
+    runTurn([] { app().back2Hall(); });
+    game.wait(3100);
+    ask(books::ENTER_BOOK, 2);
+    EXPECT_EQ(onStage<books::Book>(), nullptr);
 }
 
 TEST_F(GameAppTest, EffectsShowWhereTheyAreAskedForAndThenGo) {

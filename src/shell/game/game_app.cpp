@@ -9,6 +9,7 @@
 #include "promo/treasure_map.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "runtime/timers.h"
 #include "services/admob_controller.h"
 #include "services/version_checker.h"
 #include "shell/curtain.h"
@@ -158,7 +159,7 @@ void GameApp::leaveMiniGame(Event& back) {
 void GameApp::enterBook(const ExEvent<int>& choice) {
     if (!beginChangeFrom(Showing::Scene)) return;
     buttons().setVisible(false);
-    host_.putAside();
+    after(MaskDark::SLIDE, {host_, &SceneHost::putAside});  // until it is covered, it shows through the collection page
     const auto start = [this, &book = selectLayer_.add<books::Book>(choice.data)] {
         showing_ = Showing::Book;
         book.onStart();
