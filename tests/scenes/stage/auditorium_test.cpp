@@ -113,6 +113,9 @@ TEST_F(Auditorium, TheProjectorIsHeardOnlyWhileItIsOnAndInView) {
     EXPECT_TRUE(whirs());
     tap(the("FangYingJi"));
     EXPECT_FALSE(whirs());
+    tap(the("FangYingJi"));
+    leave();
+    EXPECT_FALSE(whirs());
 }
 
 TEST_F(Auditorium, AMimosaPlaysOnceHoweverOftenItIsTapped) {

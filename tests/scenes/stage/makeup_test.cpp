@@ -10,6 +10,12 @@ protected:
 };
 
 TEST_F(Makeup, ToolsPuffAtAFaceAndThenPause) {
+    leave();  // the tray has no giraffe
+    saveData("juesebanyan_makeupdengdengzi2", R"([{"c":"ui.base.Person","n":"Person8","x":0,"y":20}])");
+    openScene(THEATRE);
+    look(4726);
+    ASSERT_TRUE(person(A_GIRAFFE).isShown());
+
     int puffs = 0;
     Scope listening;
     runtime::stage().on(SHOW_SMOKE, {listening, [&] { ++puffs; }});
@@ -18,7 +24,6 @@ TEST_F(Makeup, ToolsPuffAtAFaceAndThenPause) {
         holdAt(scenePoint(person(animal), Point{0, -100} - testPoint * 1.2));
         return std::exchange(puffs, 0);
     };
-    put(person(A_GIRAFFE), the("MakeupDesk2").child("dengzi2"));
 
     const std::pair<const char*, Point> tools[] = {{"FenDi", {}}, {"KouHong1", {0, -50}}, {"PenHu", {50, 50}}};
     for (const auto& [tool, testPoint] : tools) {
@@ -66,7 +71,7 @@ TEST_F(Makeup, OnlyAnOpenDrawerGivesAndTakes) {
     EXPECT_FALSE(puff.isWithin(drawer));
 
     tap(drawer.child("door"));
-    put(puff, drawer, {100, -90});
+    put(puff, drawer, {70, -90});
     EXPECT_NEAR(puff.getValidRect(drawer).bottom(), -13, 0.5);
     put(the("Obj2"), drawer, {0, -40});  // too tall
     EXPECT_FALSE(the("Obj2").isWithin(drawer));
