@@ -6,7 +6,7 @@
 #include "device/text.h"
 #include "drive/arguments.h"
 #include "drive/tree.h"
-#include "park/player.h"
+#include "park/random_player.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/turn.h"
 #include "shell/scene_table.h"
@@ -62,6 +62,12 @@ void panorama(Call call) {
     if (!writePng(Player(call.game).panorama(), file)) throw Failure("can't write " + file);
 }
 
+void roam(Call call) {
+    const int scene = call.arguments.integer(1, 7);
+    const runtime::Millis duration = 1000 * call.arguments.number(0);
+    park::RandomPlayer(call.game, runtime::Launch::current().seed()).play(scene, duration);
+}
+
 void resize(Call call) {
     const int width = call.arguments.integer(1, LARGEST_SCREEN);
     call.game.resize(width, call.arguments.integer(1, LARGEST_SCREEN));
@@ -101,6 +107,7 @@ constexpr Command COMMANDS[] = {
     {"events", events},
     {"shot FILE", shot},
     {"panorama FILE", panorama},
+    {"roam N SECONDS", roam},
     {"resize WIDTH HEIGHT", resize},
     {"background", [](Call call) { call.game.background(); }},
     {"foreground", [](Call call) { call.game.foreground(); }},
