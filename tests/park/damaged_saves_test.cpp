@@ -1,0 +1,93 @@
+#include <map>
+
+#include "park/random_player.h"
+#include "support/park_test.h"
+
+namespace park {
+namespace {
+
+using Saves = std::map<std::string, std::string>;
+
+/// How many things a record names. Characters are left out: one that a damaged record set free may turn up anywhere.
+int countThings(const std::string& record) {
+    const auto count = [&](std::string_view word) {
+        int times = 0;
+        for (size_t at = record.find(word); at != std::string::npos; at = record.find(word, at + 1)) ++times;
+        return times;
+    };
+    return count(R"("c":"ui.)") - count("SmallPerson");
+}
+
+class DamagedSaves : public support::ParkTest, public testing::WithParamInterface<int> {
+protected:
+    Saves read() {
+        Saves saves;
+        for (const auto& name : disk.list("data")) saves[name] = disk.read("data/" + name).value();
+        return saves;
+    }
+
+    /// Launches on exactly these records, and opens the scene.
+    void launchWith(const Saves& saves) {
+        game.quit();
+        const Saves present = read();
+        for (const auto& [name, text] : present) {
+            if (!saves.contains(name)) disk.remove("data/" + name);
+        }
+        for (const auto& [name, text] : saves) {
+            if (!present.contains(name) || present.at(name) != text) disk.write("data/" + name, text);
+        }
+        game.relaunch();
+        openScene(GetParam());
+    }
+
+    sim::Disk& disk = game.device().disk;
+};
+
+TEST_P(DamagedSaves, EachRecordInTurnLeavesTheOthersWhole) {
+    RandomPlayer(game, 1).play(GetParam(), 30'000);
+    const Saves sound = read();
+
+    for (const auto& [victim, text] : sound) {
+        const bool isAnotherCharacter =
+            victim.starts_with("person_") && victim != runtime::concat("person_", GetParam(), ".txt");
+        if (victim == "version" || isAnotherCharacter) continue;
+        const std::string wrongShape = text.starts_with('[') ? R"({"items":7})" : R"([[1],{"c":5}])";
+        for (const std::string& damage : {text.substr(0, text.size() / 2), std::string(), wrongShape}) {
+            Saves damaged = sound;
+            damaged[victim] = damage;
+            launchWith(damaged);
+            leave();
+            const Saves after = read();
+            for (const auto& [name, before] : sound) {
+                if (name == victim) continue;
+                EXPECT_EQ(countThings(after.at(name)), countThings(before))
+                    << name << " after " << victim << " = " << damage;
+            }
+            EXPECT_THAT(warnings(), testing::SizeIs(testing::Le(2))) << victim << " = " << damage;
+        }
+    }
+}
+
+TEST_P(DamagedSaves, AGameKilledAtAnyPointOfASaveOpensAgain) {
+    // A file is written whole or not at all, so a kill is a disk that takes so many files and then no more.
+    for (int filesWritten = 0, left = -1; left < 0; ++filesWritten) {
+        launchWith({});
+        left = filesWritten;
+        disk.fails = [&](sim::Disk::Step step, std::string_view) {
+            return step == sim::Disk::Step::Rename && --left < 0;
+        };
+        leave();
+        game.quit();
+        disk.fails = {};
+        warnings();
+
+        game.relaunch();
+        openScene(GetParam());
+        ASSERT_THAT(warnings(), testing::IsEmpty()) << "killed after " << filesWritten << " files";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DamagedSaves, testing::Range(1, 8), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace park
