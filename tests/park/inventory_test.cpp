@@ -55,12 +55,14 @@ TEST_F(Inventory, EverySoundThatTheCodeNamesExists) {
 
 TEST_F(Inventory, EveryClassPathThatTheCodeNamesHasItsArt) {
     loadEveryPackage();
+    // Tables call a character "Person", and no scene has the two slot holders that would hand out the others.
+    const std::set<std::string> unplaced{"ui.base.Person", "ui.shiwai.Bubble", "ui.bingfang.BingFangBalloon"};
     const auto bound = library().boundPaths();
     std::set<std::string> paths(bound.begin(), bound.end());
     paths.merge(literals(R"(ui\.[\w.:]+\w)"));
     for (const auto& path : paths) {
         // A name without a package is a base, and one that only numbered symbols start with is their stem.
-        if (!path.starts_with("ui.") || path == "ui.base.Person" || library().find(path + "1")) continue;
+        if (!path.starts_with("ui.") || unplaced.contains(path) || library().find(path + "1")) continue;
         EXPECT_TRUE(library().create<DisplayObject>(path)) << path;
     }
 }
