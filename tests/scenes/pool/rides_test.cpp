@@ -60,12 +60,11 @@ TEST_F(Rides, EverySeatKeepsItsRider) {
     EXPECT_TRUE(thing("TanHuangYa").isPlaying());
 }
 
-TEST_F(Rides, ASwimRingShowsTheRiderThatTheGardenStored) {
-    leave();
-    saveData("huwai_yongquan2", "4");
-    // The tray's stored layout would otherwise claim the animal.
-    saveData("personinfo_YongChi", "");
-    openScene(POOL);
+TEST_F(Rides, ASwimRingShowsTheGardensRider) {
+    constexpr int GARDEN = 3;
+    openScene(GARDEN);
+    put(person(4), find("ui.huwai.YongQuan2").child("person"), {0, 80});
+    comeBackTo(POOL);
     EXPECT_TRUE(person(4).isWithin(find("ui.huwai.YongQuan2")));
 }
 
