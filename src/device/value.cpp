@@ -52,6 +52,9 @@ Json jsonOf(const Value& value) {
 
 }  // namespace
 
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(Value&&) noexcept = default;
+
 std::optional<Value> Value::fromJson(std::string_view json) {
     bool isTooDeep = false;
     const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {

@@ -28,6 +28,12 @@ public:
     Value(List list) : held_(std::move(list)) {}
     Value(Record record) : held_(std::move(record)) {}
 
+    // Moving is not inline: there, g++ 12 warns of reading the alternatives that are not held.
+    Value(Value&&) noexcept;
+    Value& operator=(Value&&) noexcept;
+    Value(const Value&) = default;
+    Value& operator=(const Value&) = default;
+
     /// Nothing when the text is no JSON, or absurdly deep.
     static std::optional<Value> fromJson(std::string_view json);
     std::string toJson() const;

@@ -15,7 +15,7 @@ std::string percentDecoded(std::string_view text) {
         unsigned char letter = text[at];
         if (letter == '%' && at + 2 < text.size()) {
             const char* digits = text.data() + at + 1;
-            if (unsigned char code; std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2) {
+            if (unsigned char code = 0; std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2) {
                 letter = code;
                 at += 2;
             }
