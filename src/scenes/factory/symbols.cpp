@@ -4,6 +4,7 @@
 #include "play/floor/day_night.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
+#include "scenes/common/mimosa.h"
 #include "scenes/factory/blocks.h"
 #include "scenes/factory/coat_rack.h"
 #include "scenes/factory/flying_pad.h"
@@ -11,7 +12,6 @@
 #include "scenes/factory/mat.h"
 #include "scenes/factory/photo_booth.h"
 #include "scenes/factory/rocket_ride.h"
-#include "scenes/factory/shy_plant.h"
 #include "scenes/factory/station.h"
 #include "scenes/factory/suit_pods.h"
 
@@ -34,7 +34,7 @@ void registerFurniture(Library& library) {
     library.bind<PaiZhaoTing>("ui.bcgc.PaiZhaoTing");
     library.bind<BaseLamp>("ui.bcgc.Lamp1", "audio/bengchuang/starspacelamp.mp3");
     library.bind<BaseLamp>("ui.bcgc.Lamp2", "audio/bengchuang/spacelamp.mp3");
-    library.bind<NHanXiuCao>("ui.bcgc.NHanXiuCao");
+    library.bind<HanXiuCao>("ui.bcgc.NHanXiuCao", "audio/bengchuang/hxc_close.mp3", "audio/bengchuang/hxc_open.mp3");
 }
 
 void registerToys(Library& library) {

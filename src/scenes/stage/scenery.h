@@ -30,19 +30,4 @@ private:
     Clip& ani_ = child("ani");
 };
 
-/// A potted mimosa. A tap makes it unfold its leaves, and shyly fold them again.
-class HanXiuCao final : public Click2Play {
-public:
-    explicit HanXiuCao(const Symbol& art) : Click2Play(art, Rect{-104, -170, 208, 334}) {
-        setHook(1, {*this, &Clip::stop});
-        setHook(2, {*this, &HanXiuCao::playOpen});
-        setHook(36, {*this, &HanXiuCao::playClose});
-    }
-
-private:
-    void handleClick() override { play(); }
-    void playOpen() { showFx("FX_HXC_OPEN"); }
-    void playClose() { showFx("FX_HXC_CLOSE"); }
-};
-
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include "runtime/library.h"
 #include "runtime/log.h"
+#include "scenes/common/mimosa.h"
 #include "scenes/stage/audience.h"
 #include "scenes/stage/bin.h"
 #include "scenes/stage/booth.h"
@@ -23,7 +24,7 @@ void registerRoom(Library& library) {
     library.bind<LianZi>("ui.juesebanyan.LianZi");
     library.bind<LaJiTong>("ui.juesebanyan.LaJiTong");
     library.bind<FangYingJi>("ui.juesebanyan.FangYingJi");
-    library.bind<HanXiuCao>("ui.f1.HanXiuCao");
+    library.bind<common::HanXiuCao>("ui.f1.HanXiuCao", "FX_HXC_OPEN", "FX_HXC_CLOSE", Rect{-104, -170, 208, 334});
 }
 
 void registerWardrobe(Library& library) {
