@@ -25,6 +25,27 @@ protected:
     explicit ParkTest(sim::Setup setup = {}) : WholeApp(std::move(setup)), Player(game) {}
     ~ParkTest() override { EXPECT_THAT(warnings(), testing::IsEmpty()); }
 
+    /// Lets time pass until `done` holds.
+    void await(const std::function<bool()>& done) { ASSERT_TRUE(game.waitUntil(done)); }
+    /// Lets the thing go with the middle of its bottom edge on a point of `holder`, and waits until it rests.
+    void stand(play::InteractiveObj& thing, const DisplayObject& holder, Point point) {
+        carry(thing, holder, point - thing.getValidRect(thing).bottomCentre());
+        settle();
+    }
+    bool liesOnTheFloor(const play::SceneItem& thing) const { return thing.floor() == &scene(); }
+    /// The box that the origin of `object` travels through in the scene during the next ten seconds.
+    runtime::Rect travelOf(const DisplayObject& object) {
+        Point low = scenePoint(object);
+        Point high = low;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.waitFrames(1);
+            const Point point = scenePoint(object);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return runtime::Rect::spanning(low, high);
+    }
+
     // What has happened since the last time.
     std::vector<std::string> sounds() { return game.events().take(sim::Kind::Sound); }
     std::vector<std::string> analytics() { return game.events().take(sim::Kind::Analytics); }

@@ -30,7 +30,6 @@ protected:
         settle();
     }
     void throwAway(const DisplayObject& source) { put(source, the("LaJiTong"), {0, -90}); }
-    bool liesOnTheFloor(const SceneItem& thing) const { return thing.floor() == &scene(); }
     static std::string stored(const std::string& key) { return readData(key).value_or(""); }
 };
 

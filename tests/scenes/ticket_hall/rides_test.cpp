@@ -4,21 +4,7 @@
 namespace play {
 namespace {
 
-class Rides : public HallTest {
-protected:
-    /// The box that the origin of `object` travels through in the scene during the next ten seconds.
-    Rect travelOf(const DisplayObject& object) {
-        Point low = scenePoint(object);
-        Point high = low;
-        for (int frame = 0; frame < 240; ++frame) {
-            game.waitFrames(1);
-            const Point point = scenePoint(object);
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        }
-        return Rect::spanning(low, high);
-    }
-};
+class Rides : public HallTest {};
 
 TEST_F(Rides, TheSaucerFliesWhileItIsRiddenAndThenLands) {
     const auto saucer = [this]() -> Clip& { return find("ui.dating.FeiDie").child("tower.content"); };
