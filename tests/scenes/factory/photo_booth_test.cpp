@@ -9,18 +9,12 @@ namespace {
 using common::Photo;
 using testing::Contains;
 
-/// The booth by itself, in the emptied game hall.
 class PhotoBooth : public support::ParkTest {
 protected:
-    static constexpr int ROOM = 4;
+    static constexpr int FACTORY = 2;
     static constexpr size_t HEADER = 8;
 
-    PhotoBooth() {
-        reachSelector();
-        saveData("store_game",
-                 R"([{"c":"ui.bcgc::PaiZhaoTing","n":"","x":2860,"y":380,"isStatic":true,"isTop":false}])");
-        openScene(ROOM);
-    }
+    PhotoBooth() { openScene(FACTORY); }
 
     Clip& booth() const { return find("ui.bcgc.PaiZhaoTing"); }
     sim::Disk& disk() { return game.device().disk; }
@@ -54,7 +48,7 @@ TEST_F(PhotoBooth, APhotoShowsWhoStoodThereAndSurvivesALaunch) {
     const std::string ofThePhoto = fileOf(shoot());
     const std::string name = ofTheDog.getName();
 
-    comeBackTo(ROOM);
+    comeBackTo(FACTORY);
     EXPECT_FALSE(person(A_DOG).isWithin(booth()));
     EXPECT_EQ(park::allIn<Photo>(booth()).at(0)->getName(), name);
     EXPECT_EQ(fileOf(shoot()), ofThePhoto);  // so it has come back with the same pixels
@@ -111,7 +105,7 @@ TEST_F(PhotoBooth, ARowWithoutASoundFileOfItsOwnVanishes) {
         leave();
         if (each.file) disk().write("data/photos/" + each.name, *each.file);
         saveData("bcgc_paizhaoting", R"([{"c":"ui.bcgc::Photo","n":"","x":0,"y":250,"file":")" + each.name + "\"}]");
-        openScene(ROOM);
+        openScene(FACTORY);
         EXPECT_EQ(photos(), each.shown) << each.name;
         EXPECT_EQ(warnings().size(), each.warned) << each.name;
     }
@@ -125,7 +119,7 @@ TEST_F(PhotoBooth, WithoutThePermissionAPhotoLastsOnlyForTheVisit) {
     EXPECT_EQ(photos(), 1);
     disk().permitted = true;
     EXPECT_THAT(disk().list("data/photos"), testing::IsEmpty());
-    comeBackTo(ROOM);
+    comeBackTo(FACTORY);
     look(3300);
     EXPECT_EQ(photos(), 0);
 }
