@@ -54,6 +54,13 @@ TEST_F(FactoryToys, ABallFallsThroughEachHoopToTheFloor) {
     }
 }
 
+TEST_F(FactoryToys, ABlockIsThroughTheHoopBeforeTheSceneIsSaved) {
+    carry(block(1), find("ui.bcgc.LanQiuJia2"), {0, -200});
+    comeBackTo(FACTORY);
+    EXPECT_TRUE(liesOnTheFloor(block(1)));
+    EXPECT_GT(block(1).getValidRect(scene()).bottom(), 560);
+}
+
 TEST_F(FactoryToys, EachLampSoundsAndLightsThePatchAroundItself) {
     tap(scene().child("dayNightSwitcher"));
     const DarkLayer* dark = park::onStage<DarkLayer>();
