@@ -85,6 +85,14 @@ TEST_F(DragTest, ACharacterFromTheTrayIsWhereItWasLeftAfterARestart) {
     EXPECT_NEAR(distance(scenePoint(person(A_BAT)), {4300, 850}), 0, 0.01);
 }
 
+TEST_F(DragTest, EveryCharacterInTheTrayCanBePulledOut) {
+    for (int animal = 1; animal <= play::ANIMAL_COUNT; ++animal) {
+        if (!isInTray(animal)) continue;
+        carry(person(animal), {1000 + 100.0 * animal, 700});
+        EXPECT_FALSE(isInTray(animal)) << animal;
+    }
+}
+
 TEST_F(DragTest, TheOpenTrayFollowsTheWindow) {
     setTrayOpen(true);
     const Point before = person(A_BAT).localToGlobal();

@@ -118,9 +118,10 @@ Point Player::pullFromTray(const play::Person& character, int finger) {
         game_.wait(SHUFFLE);
     }
     const Point from{character.localToGlobal().x, character.localToGlobal({0, -120}).y};
-    const Point to = from - Point{0, screen.height / 4};
     game_.down(from, finger);
-    game_.slide(from, to, 100, finger);
+    game_.slide(from, from - Point{0, screen.height / 4}, 100, finger);
+    const Point to = screen.centre();  // where it neither covers the tray's button nor scrolls the scene
+    game_.move(to, finger);
     if (core::MouseTouch::isNative()) setTrayOpen(false);  // a mouse has no second finger
     return to;
 }
