@@ -27,7 +27,7 @@ void DaHuaTi::Chute::start() const {
 
 DaHuaTi::DaHuaTi(const Symbol& art)
     : DropContainer(art,
-                    {.key = "huatipanpa_dahuati", .takes = {TYPE_PERSON}, .placeArea = Rect{-760, -658, 1520, 900}}),
+                    {.key = "huatipanpa_dahuati", .takes = {TYPE_PERSON}, .placeArea = Rect{-890, -658, 1730, 900}}),
       chutes_{{{child("huati1"), {-353, -236, 200, 180}}, {child("huati2"), {174, -634, 300, 478}}}} {
     for (const Chute& chute : chutes_) {
         childContainers.emplace_back(*chute.layer);

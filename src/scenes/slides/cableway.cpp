@@ -23,7 +23,7 @@ constexpr double LOWER_STEP_FRONT = 400;
 
 SuoDaoRuKou::SuoDaoRuKou(const Symbol& art)
     : Surface(art, {.key = "huatipanpa_suodaorukou",
-                    .placeArea = Rect{-760, -535, 1300, 970},
+                    .placeArea = Rect{-780, -535, 1320, 970},
                     .layer = "things",  // just below the roof
                     .defaults = {{"ui.base.Person", 111.75, 136.75, "Person3"}}}) {}
 
