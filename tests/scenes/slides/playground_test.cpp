@@ -17,7 +17,7 @@ TEST_F(SlidesTest, ANewcomerTakesTheMonkeysHoldAndKeepsIt) {
     settle();
     comeBackTo(SLIDES);
     EXPECT_EQ(cat().getPointIn(hold()), Point{});
-    EXPECT_TRUE(isOnTheSand(monkey()));
+    EXPECT_TRUE(liesOnTheFloor(monkey()));
 }
 
 TEST_F(SlidesTest, AListOfClimbersOfTheWrongLengthCountsAsNotStored) {
@@ -44,22 +44,21 @@ TEST_F(SlidesTest, ThingsSettleOnTheStepBelowThem) {
     auto& coin = find<InteractiveObj>(COIN);
     for (const auto& [holder, foot, level] : cases) {
         SCOPED_TRACE(concat(holder, " ", foot.x, " ", foot.y));
-        carry(coin, piece(holder), foot - coin.getValidRect(coin).bottomCentre());
-        settle();
+        stand(coin, piece(holder), foot);
         EXPECT_TRUE(coin.isWithin(piece(holder)));
         EXPECT_NEAR(coin.getValidRect(piece(holder)).bottom(), level, 0.5);
     }
 
     comeBackTo(SLIDES);
     EXPECT_EQ(piece("SuoDaoRuKou").child("things").numChildren(), 1);
-    EXPECT_TRUE(isOnTheSand(cat()));
+    EXPECT_TRUE(liesOnTheFloor(cat()));
 }
 
 TEST_F(SlidesTest, CharactersStandOnTheStepsButNotBesideOrAboveThem) {
     carry(cat(), piece("SuoDaoRuKou"), {-100, -20});
-    EXPECT_TRUE(isOnTheSand(cat()));
+    EXPECT_TRUE(liesOnTheFloor(cat()));
     carry(cat(), piece("TiaoLouJi"), {95, 200});
-    EXPECT_TRUE(isOnTheSand(cat()));
+    EXPECT_TRUE(liesOnTheFloor(cat()));
 
     carry(cat(), piece("TiaoLouJi"), {60, 200});
     settle();
@@ -78,7 +77,7 @@ TEST_F(SlidesTest, TheCrabEatsOneCoinAtATimeAndThenOpensTheStore) {
     carry(first, crab.child("ani"));
     EXPECT_FALSE(first.isShown());
     carry(second, crab.child("ani"));
-    EXPECT_TRUE(isOnTheSand(second));
+    EXPECT_TRUE(liesOnTheFloor(second));
 
     game.wait(4000);
     EXPECT_TRUE(first.isShown());

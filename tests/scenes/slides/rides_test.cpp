@@ -16,9 +16,9 @@ TEST_F(BigSlide, EachChuteCarriesItsRiderToTheSandAgainAndAgain) {
     for (const Point top : {WAVY_TOP, WINDING_TOP, WAVY_TOP, WINDING_TOP}) {
         carry(monkey(), slide(), top);
         EXPECT_THAT(sounds(), Contains("audio/huati/huati.mp3"));
-        ASSERT_TRUE(game.waitUntil([&] { return !monkey().isWithin(slide()); }));
+        await([&] { return !monkey().isWithin(slide()); });
         settle();
-        EXPECT_TRUE(isOnTheSand(monkey()));
+        EXPECT_TRUE(liesOnTheFloor(monkey()));
         EXPECT_GT(monkey().getPointIn(slide()).x * top.x, 0);
         EXPECT_GT(monkey().getPointIn(slide()).y, 200);
     }
@@ -32,7 +32,7 @@ TEST_F(BigSlide, ARunningChuteTakesNobody) {
     carry(monkey(), slide(), WAVY_TOP);
     letGo(1);
     EXPECT_TRUE(monkey().isWithin(slide()));
-    EXPECT_TRUE(isOnTheSand(cat()));
+    EXPECT_TRUE(liesOnTheFloor(cat()));
 }
 
 TEST_F(BigSlide, ARiderTakenOffTheWindingChuteStaysInTheHand) {
@@ -57,7 +57,7 @@ TEST_F(BigSlide, KeepsWhoStandsOnItAndStartsARiderAgain) {
     openScene(SLIDES);
     EXPECT_THAT(sounds(), Contains("audio/huati/huati.mp3"));
     EXPECT_EQ(cat().getPointIn(slide().child("c4")), Point{});
-    ASSERT_TRUE(game.waitUntil([&] { return isOnTheSand(monkey()); }));
+    await([&] { return liesOnTheFloor(monkey()); });
     EXPECT_GT(monkey().getPointIn(slide()).x, 600);
 }
 
@@ -66,7 +66,7 @@ protected:
     Clip& carousel() const { return piece("ZhuanZhuanZhuan"); }
 
     void turnTo(int frame) {
-        ASSERT_TRUE(game.waitUntil([&] { return carousel().currentFrame() == frame; }));
+        await([&] { return carousel().currentFrame() == frame; });
     }
     void board(Person& rider, const char* seat, int frame) {
         pickUp(rider);
@@ -101,7 +101,7 @@ TEST_F(Carousel, CarriesRidersRoundWithoutAJumpAndKeepsThemByNumber) {
 TEST_F(Carousel, ForgetsARiderWhoIsTakenOffOrTurnedOut) {
     board(monkey(), "p4", 97);
     board(cat(), "p4", 97);
-    EXPECT_TRUE(isOnTheSand(monkey()));
+    EXPECT_TRUE(liesOnTheFloor(monkey()));
 
     const Container& inHand = shell::GameApp::getInstance().dragLayer();
     const Point onTheCat = touchPoint(*cat().parent());
@@ -109,7 +109,7 @@ TEST_F(Carousel, ForgetsARiderWhoIsTakenOffOrTurnedOut) {
     EXPECT_EQ(cat().parent(), &inHand) << "a rider comes off at once";
     turnTo(2);
     EXPECT_EQ(cat().parent(), &inHand);
-    EXPECT_TRUE(isOnTheSand(monkey()));
+    EXPECT_TRUE(liesOnTheFloor(monkey()));
 
     game.tap(touchPoint(carousel().child("p3")), 1);
     EXPECT_EQ(inHand.numChildren(), 1) << "an empty seat gives nobody";

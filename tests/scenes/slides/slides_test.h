@@ -8,7 +8,6 @@ namespace play {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 /// The slides area at the first visit.
 class SlidesTest : public support::ParkTest {
@@ -22,7 +21,6 @@ protected:
 
     /// A piece of the area, by the last word of its class path.
     Clip& piece(std::string_view name) const { return find(concat("ui.huatipanpa.", name)); }
-    bool isOnTheSand(const SceneItem& thing) const { return thing.floor() == &scene(); }
     bool isPlaying(const std::string& sound) { return game.device().speaker.volumeOf(sound).has_value(); }
 };
 
