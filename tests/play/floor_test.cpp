@@ -137,6 +137,15 @@ TEST_F(FloorTest, NightFallsAtAPressOnTheSunAndALampCutsItsPatch) {
     EXPECT_FALSE(wallIsWhite(1900));
 }
 
+TEST_F(FloorTest, ALampWithATouchAreaAnswersOnlyThere) {
+    open({{"test.StreetLamp", 600, 600}});
+    const SceneItem& lamp = *floor->sceneItems().at(0);
+    sim.tap({600, 750});
+    EXPECT_EQ(lamp.currentFrame(), 1);
+    sim.tap({600, 600});
+    EXPECT_EQ(lamp.currentFrame(), 2);
+}
+
 TEST_F(FloorTest, AStoreyIsOnDisplayOnlyWithinAScreenOfTheCamera) {
     const auto view = make<BaseFloor>(symbol("test.Floor"), FloorSetup{.viewWidth = 4000});
     const auto dark = make<DarkLayer>();

@@ -23,13 +23,19 @@ void TapItem::onDown(const TouchEvent& press) {
 
 void TapItem::onStop(const TouchEvent& release) {
     if (!touchPt_ || release.id != touchedId_ || distance(*touchPt_, release.point) >= WIDEST_TAP) return;
-    touchPt_.reset();
+    if (forgetsPress()) touchPt_.reset();
     onTap();
 }
 
 BaseLamp::BaseLamp(const Symbol& art, std::string fxId, std::optional<Rect> placeArea)
     : TapItem(art, placeArea), fxId_(std::move(fxId)) {
     setTakesChildrensTouches(true);
+}
+
+DisplayObject::Pick BaseLamp::pickContent(Point point) {
+    const auto* area = findChild<DisplayObject>("lamp");
+    if (!area) return TapItem::pickContent(point);
+    return area->boundsInParent().contains(point) ? Pick{true, this} : Pick{};
 }
 
 void BaseLamp::handleClick() {

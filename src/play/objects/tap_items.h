@@ -15,6 +15,8 @@ protected:
     virtual void onTap() = 0;
 
 private:
+    /// Whether a tap uses its press up. If not, a later release at the same spot is a tap again.
+    virtual bool forgetsPress() const { return true; }
     void onDown(const TouchEvent& press);
     void onStop(const TouchEvent& release);
 
@@ -23,6 +25,7 @@ private:
 };
 
 /// Frame 1 is off and frame 2 on. One whose name begins with "lamp" also lights its patch in the night.
+/// If its art has a child "lamp", only that takes touches.
 class BaseLamp : public TapItem {
 public:
     explicit BaseLamp(const Symbol& art, std::string fxId = "FX_LAMP", std::optional<Rect> placeArea = {});
@@ -32,6 +35,8 @@ protected:
 
 private:
     void onTap() final { handleClick(); }
+    bool forgetsPress() const final { return false; }
+    Pick pickContent(Point point) override;
 
     std::string fxId_;
 };
