@@ -83,8 +83,8 @@ constexpr auto KEYS = std::to_array<Key>({
 
 }  // namespace
 
-ParticleConfig ParticleConfig::read(const Value& given) {
-    ParticleConfig config;
+ParticleConfig ParticleConfig::with(const Value& given) const {
+    ParticleConfig config = *this;
     if (!given.record()) return config;
     for (const auto& [name, value] : *given.record()) {
         if (const auto key = std::ranges::find(KEYS, name, &Key::name); key != KEYS.end()) {

@@ -14,8 +14,8 @@ namespace play {
 
 /// How an emitter behaves. A variance is the whole width of the even spread about its value.
 struct ParticleConfig {
-    /// The defaults, with what a record gives in their place. A key that means nothing is traced.
-    static ParticleConfig read(const device::Value& given);
+    /// A copy in which each key of the record `given` has replaced its value. A key that means nothing is traced.
+    ParticleConfig with(const device::Value& given) const;
 
     Point emitter;
     Point emitterVariance{10, 2};

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "play/effects/particle_system.h"
+#include "play/effects/named_particles.h"
 #include "runtime/library.h"
 #include "sim/simulator.h"
 
@@ -14,7 +14,7 @@ using testing::Le;
 class Particles : public testing::Test {
 protected:
     static Weak<ParticleSystem> emitter(std::string_view json) {
-        return stage().add<ParticleSystem>("BombSmoke", ParticleConfig::read(device::Value::fromJson(json).value()));
+        return stage().add<ParticleSystem>("BombSmoke", ParticleConfig{}.with(device::Value::fromJson(json).value()));
     }
 
     static std::vector<Clip*> alive(const ParticleSystem& system) {
@@ -101,6 +101,15 @@ TEST_F(Particles, RandomFramesStayAndPointsAreMergedAndStrangeKeysTraced) {
 
     system->stop(true);
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(Particles, ANamedEmitterKeepsItsRecipeWhereNothingOverridesIt) {
+    EXPECT_FALSE(createParticle("puffs"));
+    NamedParticles::getInstance().recipes["puffs"] = {"BombSmoke", {.startParticles = 3, .maxParticles = 5}};
+    const auto system = createParticle("puffs", device::Value::fromJson(R"({"maxParticles":8})").value());
+    system->start();
+    EXPECT_EQ(system->numChildren(), 8);
+    EXPECT_EQ(alive(*system).size(), 3u);
 }
 
 }  // namespace
