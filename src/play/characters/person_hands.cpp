@@ -73,8 +73,9 @@ void PersonHands::takeInNearerHand(InteractiveObj& item, Point centre) {
 
     InteractiveObj& held = item.as<IBook>() ? BookInHand::standIn(item) : item;
     held.moveInto(hand(side));
-    held.setPosition(held.position() + gripOf(side) - held.getValidRect(hand(side)).centre());
     held.doAction(ActionInfo::InHand);
+    // Centred once it has shrunk, or a hat, which is drawn above its origin, would slip down to the feet.
+    held.setPosition(gripOf(side) - held.getValidRect(held).centre() * held.scaleX());
 }
 
 void PersonHands::putOnHead(InteractiveObj& item) {
