@@ -35,10 +35,10 @@ Person& Person::getPerson(int animal) {
 }
 
 void Person::init(std::string name) {
-    const int animal = std::stoi(name.substr(std::string_view("person").size()));
-    setName(std::move(name));
+    const int animal = name.empty() ? A_RABBIT : std::stoi(name.substr(std::string_view("person").size()));
     setSkin(animal);
-    wardrobe_.dressAs(animal);
+    if (!name.empty()) wardrobe_.dressAs(animal);
+    setName(std::move(name));
     hands_.topContainer().setPosition(buildOf(animal).headPoint);
     appetite_.watchForFood();
     Constant::moveListener().addListener({*this, &Person::onItemMove});

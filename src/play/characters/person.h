@@ -23,6 +23,7 @@ public:
     static Person& getPerson(int animal);
 
     /// Makes it the animal that a name such as "person7" gives, as it was last stored. Once, by the tray.
+    /// Without a name it is a bare-headed rabbit in stage clothes.
     void init(std::string name);
     /// Stores what it wears and holds. The giraffe is never stored.
     void doSave();
