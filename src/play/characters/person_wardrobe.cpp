@@ -24,7 +24,7 @@ PersonWardrobe::PersonWardrobe(Person& person, PersonLooks& looks)
       treeCloth_(person.child("treeSkin")),
       clothEffectView_(person.child("clothEffect")) {
     clothEffectView_.gotoAndStop(clothEffectView_.totalFrames());
-    hatView_.gotoAndStop(Hat::NONE);
+    showHat(Hat::NONE);
     glassesView_.gotoAndStop(Glass::NONE);
     mianMoView_.setVisible(false);
 
@@ -46,6 +46,7 @@ void PersonWardrobe::dressAs(int animal) {
     const AnimalBuild& build = buildOf(animal);
     glassesView_.setPosition(build.glassesPlace);
     hatView_.setPose(build.hatPlace);
+    hatPicture_.setPosition(build.hatNudge);
     wear({.cloth = animal,
           .hat = build.firstHat ? build.firstHat : Hat::NONE,
           .glass = build.firstGlasses ? build.firstGlasses : Glass::NONE});
@@ -57,7 +58,7 @@ Outfit PersonWardrobe::outfit() const {
 
 void PersonWardrobe::wear(const Outfit& outfit) {
     setCloth(outfit.cloth);
-    hatView_.gotoAndStop(outfit.hat);
+    showHat(outfit.hat);
     glassesView_.gotoAndStop(outfit.glass);
     mianMoView_.setVisible(outfit.mianmo);
     treeCloth_.setVisible(outfit.tree);
@@ -67,6 +68,11 @@ void PersonWardrobe::setCloth(int id) {
     clothId_ = std::clamp(id, 1, Cloth::NONE);
     looks_.showClothes(clothId_);
     treeCloth_.setVisible(clothId_ == Cloth::TREE);
+}
+
+void PersonWardrobe::showHat(int id) {
+    hatView_.gotoAndStop(id);
+    hatPicture_.gotoAndStop(id);
 }
 
 bool PersonWardrobe::putOn(InteractiveObj& item, const Landing& at) {
@@ -84,7 +90,7 @@ bool PersonWardrobe::putOn(InteractiveObj& item, const Landing& at) {
     } else if (const auto* hat = item.as<Hat>(); hat && at.centre.y < hatView_.y() + HEAD_DEPTH) {
         releaseHat();
         person_.hands().clearHead();
-        hatView_.gotoAndStop(hat->hatId());
+        showHat(hat->hatId());
     } else {
         return false;
     }
@@ -134,7 +140,7 @@ InteractiveObj* PersonWardrobe::takeOffHat() {
     if (hatView_.isOnLastFrame()) return nullptr;
     Hat& hat = Hat::createHat(person_, hatView_.currentFrame());
     hat.setPosition(hatView_.position());
-    hatView_.gotoAndStop(Hat::NONE);
+    showHat(Hat::NONE);
     return &hat;
 }
 

@@ -30,6 +30,7 @@ public:
     void releaseHat();
 
 private:
+    void showHat(int id);
     void changeInto(Cloth& garment);
     void giveBack(InteractiveObj* thing);
 
@@ -41,6 +42,7 @@ private:
     Person& person_;
     PersonLooks& looks_;
     Clip& hatView_;
+    Clip& hatPicture_ = hatView_.child("picture");
     Clip& glassesView_;
     Clip& mianMoView_;
     Clip& treeCloth_;
