@@ -80,7 +80,7 @@ void TestFloor::open(std::vector<TableRow> rows) {
     floor = &stage().add<BaseFloor>(symbol("test.Floor"),
                                     FloorSetup{.viewWidth = 4000, .assetId = "floor", .table = table_});
     lookAt(0);
-    routeDrags();
+    drag_.emplace(stage().add(), [this](auto& item, auto* holder) { floor->handleDrop(item, holder); });
 }
 
 void TestFloor::relaunch() {
@@ -93,31 +93,6 @@ void TestFloor::relaunch() {
 void TestFloor::lookAt(double left) {
     floor->setX(-FLOOR_MARGIN - left);
     floor->update();
-}
-
-void TestFloor::routeDrags() {
-    Container& dragLayer = stage().add();
-    stage().on(DRAG_START, {*this, [this, &dragLayer](DragEvent& drag) {
-                                dragged_ = drag.touchedPointItem.view;
-                                dragged_->moveInto(dragLayer);
-                                grip_ = drag.touchedPointItem.curPoint - dragged_->position();
-                            }});
-    stage().on(TOUCH_MOVE, {*this, [this](TouchEvent& move) {
-                                if (!dragged_) return;
-                                dragged_->setPosition(move.point - grip_);
-                                dragged_->doAction(ActionInfo::DragMove);
-                                auto* food = dragged_->as<IEatable>();
-                                if (!food || !food->isEated()) return;
-                                dragged_ = nullptr;
-                                food->doEatAndReborn();
-                            }});
-    stage().on(TOUCH_UP, {*this, [this] {
-                              if (const auto item = std::exchange(dragged_, {})) item->releaseSelf();
-                          }});
-    stage().on(DRAG_DROP, {*this, [this](DragEvent& drag) {
-                               drag.touchedPointItem.view->doAction(ActionInfo::DragStop);
-                               floor->handleDrop(*drag.touchedPointItem.view, drag.lastHandler);
-                           }});
 }
 
 std::vector<InteractiveObj*> TestFloor::all(std::string_view path) const {

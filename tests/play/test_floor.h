@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "play/characters/person.h"
+#include "play/finger_drag.h"
 #include "play/floor/base_floor.h"
 #include "sim/simulator.h"
 
 namespace play {
 
-/// A small scene, and the least of a game screen around it. The camera starts at the left end of the play zone, so a
-/// table's x is the screen's.
+/// A small scene. The camera starts at the left end of the play zone, so a table's x is the screen's.
 class TestFloor : public testing::Test, public Owner {
 protected:
     /// Opens the scene from its save, or else from these rows.
@@ -32,11 +32,9 @@ protected:
 
 private:
     static void start();
-    void routeDrags();
 
     std::vector<TableRow> table_;
-    Weak<InteractiveObj> dragged_;
-    Point grip_;
+    std::optional<FingerDrag> drag_;
 };
 
 }  // namespace play

@@ -76,8 +76,8 @@ TEST_F(DressingTest, WhatIsWornComesOffUnderAFinger) {
         {{1, -222}, TYPE_HAT}, {{-33, -152}, TYPE_GLASS}, {{-38, -105}, TYPE_MIAN_MO}};
     for (const auto& [place, type] : pulls) {
         sim.down(SPOT + place);
-        ASSERT_TRUE(dragged) << type;
-        EXPECT_EQ(dragged->type, type);
+        ASSERT_TRUE(dragged()) << type;
+        EXPECT_EQ(dragged()->type, type);
         sim.move({100, 100});
         sim.up({100, 100});
     }
@@ -127,7 +127,7 @@ TEST_F(DressingTest, ABookIsHeldAsItsPictureUntilItIsTouchedOrPushedOut) {
     ASSERT_TRUE(drop(book, rabbit));
     EXPECT_EQ(right.firstChild<BookInHand>()->currentFrame(), 3);
     sim.down(right.screenBounds().centre());
-    EXPECT_EQ(dragged.get(), &book);
+    EXPECT_EQ(dragged(), &book);
     EXPECT_EQ(right.numChildren(), 0);
     sim.up(SPOT);
 

@@ -5,6 +5,7 @@
 #include "core/data_manager.h"
 #include "play/characters/person.h"
 #include "play/characters/person_panel.h"
+#include "play/finger_drag.h"
 #include "play/objects/food_item.h"
 #include "play/objects/wearables.h"
 #include "play/symbols.h"
@@ -13,7 +14,7 @@
 
 namespace play {
 
-/// A bare stage with the real characters, and the least of a game screen: one drag, and a floor that keeps all.
+/// A bare stage with the real characters, on which whatever is let go stays where it is.
 class Playroom : public ::testing::Test, public Owner {
 protected:
     static constexpr Point SPOT{900, 700};
@@ -51,39 +52,24 @@ protected:
         return handler;
     }
 
+    InteractiveObj* dragged() const { return drag_->thing(); }
     /// The class paths of what has been given back to the scene since the last time.
     std::vector<std::string> givenBack() { return std::exchange(givenBack_, {}); }
     std::vector<std::string> sounds() { return sim.events().take(sim::Kind::Sound); }
 
     sim::Simulator sim{{.start = sim::bareStage({registerSymbols})}};
     Container* room = nullptr;
-    Weak<InteractiveObj> dragged;
 
 private:
     void furnish() {
         room = &stage().add();
-        stage().on(DRAG_START, {*this, [this](DragEvent& drag) {
-                                    dragged = drag.touchedPointItem.view;
-                                    dragged->moveInto(*room);
-                                    grip_ = dragged->position() - drag.touchedPointItem.curPoint;
-                                    dragged->doAction(ActionInfo::DragStart);
-                                }});
-        stage().on(TOUCH_MOVE, {*this, [this](TouchEvent& move) {
-                                    if (!dragged) return;
-                                    dragged->setPosition(move.point + grip_);
-                                    dragged->doAction(ActionInfo::DragMove);
-                                }});
-        stage().on(TOUCH_UP, {*this, [this] {
-                                  if (const auto item = std::exchange(dragged, {}))
-                                      item->doAction(ActionInfo::DragStop);
-                              }});
-        stage().on(DRAG_DROP, {*this, [this](DragEvent& drag) {
-                                   givenBack_.emplace_back(drag.touchedPointItem.view->classPath());
-                                   drag.touchedPointItem.view->moveInto(*room);
-                               }});
+        drag_.emplace(*room, [this](InteractiveObj& item, const IDropHandler* holder) {
+            if (holder) givenBack_.emplace_back(item.classPath());
+            item.moveInto(*room);
+        });
     }
 
-    Point grip_;
+    std::optional<FingerDrag> drag_;
     std::vector<std::string> givenBack_;
 };
 

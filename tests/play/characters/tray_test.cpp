@@ -86,9 +86,9 @@ TEST_F(TrayTest, ACharacterPulledOutSaysHelloAndTheRestCloseUp) {
     EXPECT_EQ(places(), row(480, 5));
     sim.down({720, BELLY_Y});
     sim.move({720, BELLY_Y - 30});
-    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(dragged());
     sim.move({720, BELLY_Y - 31});
-    EXPECT_EQ(dragged.get(), &tray.getPerson(A_PIG));
+    EXPECT_EQ(dragged(), &tray.getPerson(A_PIG));
     EXPECT_EQ(tray.getPerson(A_PIG).status(), Mood::TALK);
     EXPECT_THAT(sounds(), Contains("FX_ANIMAL_10"));
     EXPECT_EQ(places(), row(600, 4));
@@ -114,7 +114,7 @@ TEST_F(TrayTest, AShortRowSlidesReluctantlyPullsNobodyOutAndGlidesBack) {
     sim.down({480, BELLY_Y});
     sim.move({511, BELLY_Y});
     sim.move({680, 500});
-    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(dragged());
     EXPECT_EQ(places(), row(540, 5));
     sim.up({680, 500});
     sounds();
