@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "desktop/letterbox.h"
 #include "runtime/stage.h"
 #include "runtime/turn.h"
 
@@ -67,13 +68,20 @@ void Host::handle(const SDL_WindowEvent& event) {
 
 void Host::fitStage() {
     const SDL_Point pixels = window_.sizeInPixels();
-    stage().resize(pixels.x, pixels.y);
+    stageArea_ = stageArea({1.0 * pixels.x, 1.0 * pixels.y});
+    stage().resize(stageArea_.width, stageArea_.height);
 }
 
 void Host::look() {
     pace_.noteLook(now(), window_.refreshPeriod());
-    const runtime::View view{.area = stage().screen(), .between = Clock::getInstance().between()};
-    if (window_.show(runtime::makeDrawList(stage(), view))) pace_.noteChange(now());
+    const runtime::View view{stageArea_, runtime::Matrix::translation(stageArea_.topLeft()),
+                             Clock::getInstance().between()};
+    runtime::DrawList picture = runtime::makeDrawList(stage(), view);
+    if (stageArea_.topLeft() != runtime::Point{}) {  // keep it off the bars
+        picture.insert(picture.begin(), runtime::draw::Window{stageArea_});
+        picture.emplace_back(runtime::draw::End{});
+    }
+    if (window_.show(std::move(picture))) pace_.noteChange(now());
 }
 
 }  // namespace desktop

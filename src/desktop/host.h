@@ -32,6 +32,7 @@ private:
     runtime::Launch launch_;  // ends before the device that it uses
     Pointers pointers_;
     Pace pace_;
+    runtime::Rect stageArea_;  // in the window's pixels
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

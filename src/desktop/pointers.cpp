@@ -1,5 +1,6 @@
 #include "desktop/pointers.h"
 
+#include "desktop/letterbox.h"
 #include "runtime/stage.h"
 
 namespace desktop {
@@ -8,16 +9,18 @@ namespace {
 using runtime::MOUSE_ID;
 using runtime::stage;
 
-/// From fractions of the window to the stage's pixels.
-runtime::Point onStage(double across, double down) {
+/// From the window's units to the stage's pixels. A point beside the stage counts as on its edge.
+runtime::Point onStage(double x, double y, SDL_Point window) {
+    const runtime::Rect area = stageArea({1.0 * window.x, 1.0 * window.y});
     const runtime::Rect screen = stage().screen();
-    return {across * screen.width, down * screen.height};
+    return {std::clamp((x - area.x) / area.width, 0.0, 1.0) * screen.width,
+            std::clamp((y - area.y) / area.height, 0.0, 1.0) * screen.height};
 }
 
 }  // namespace
 
 void Pointers::handle(const SDL_Event& event, SDL_Point window) {
-    const auto at = [&](const auto& mouse) { return onStage(1.0 * mouse.x / window.x, 1.0 * mouse.y / window.y); };
+    const auto at = [&](const auto& mouse) { return onStage(mouse.x, mouse.y, window); };
     const auto isLeftButton = [&] {
         return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
     };
@@ -33,13 +36,13 @@ void Pointers::handle(const SDL_Event& event, SDL_Point window) {
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_FINGERUP: handleFinger(event.tfinger, window); break;
     }
 }
 
-void Pointers::handleFinger(const SDL_TouchFingerEvent& event) {
+void Pointers::handleFinger(const SDL_TouchFingerEvent& event, SDL_Point window) {
     const std::pair key(event.touchId, event.fingerId);
-    const runtime::Point point = onStage(event.x, event.y);
+    const runtime::Point point = onStage(1.0 * event.x * window.x, 1.0 * event.y * window.y, window);
     const auto down = fingers_.find(key);
     if (down == fingers_.end()) {
         if (event.type == SDL_FINGERDOWN) stage().press(fingers_[key] = ++lastFinger_, point);

@@ -17,7 +17,7 @@ public:
     void releaseAll();
 
 private:
-    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event, SDL_Point window);
 
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;  ///< the number of each finger that is down
     int lastFinger_ = 0;

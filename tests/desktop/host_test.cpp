@@ -72,7 +72,12 @@ TEST(Pointers, TheMouseAndEachFingerBecomeTouchesInPixels) {
         pointers.handle(event, {800, 400});
     }
     EXPECT_THAT(witness.heard, ElementsAre("touchDown -9999 200,100", "touchDown 1 800,400", "touchDown 2 400,200",
-                                           "touchMove 1 1200,400", "touchUp 2 400,800", "touchUp -9999 1800,100"));
+                                           "touchMove 1 1200,400", "touchUp 2 400,800", "touchUp -9999 1600,100"));
+
+    witness.heard.clear();
+    stage().resize(800, 600);  // in a tall window, with a bar of 200 above
+    pointers.handle(button(SDL_MOUSEBUTTONDOWN, 100, 250), {800, 1000});
+    EXPECT_THAT(witness.heard, ElementsAre("touchDown -9999 100,50"));
 }
 
 TEST(Pace, FollowsTheDisplayWhileThingsMoveAndTheFramesOnceAllIsStill) {
