@@ -91,11 +91,11 @@ TEST_F(DressingTest, OtherThingsGoToTheNearerHandOrTheHead) {
         const Container* place;
     } cases[] = {{{-1, -60}, &left}, {{0, -60}, &right}, {{80, -80}, &head}, {{95, -60}, room}, {{0, 30}, room}};
     for (const auto& each : cases) {
-        auto& item = thing(each.centre, {.areaRect = Rect{-50, -10, 100, 20}});
+        auto& item = thing(each.centre, {.areaRect = Rect{-50, -70, 100, 20}});  // above its origin, like a hat
         drop(item, rabbit);
         EXPECT_EQ(item.parent(), each.place) << each.centre.x << ", " << each.centre.y;
     }
-    EXPECT_EQ(left.childAt(0).position(), (Point{-24, 37}));
+    EXPECT_EQ(left.childAt(0).localTo(left, {0, -60}), (Point{-24, 37}));
     EXPECT_EQ(left.childAt(0).scaleX(), 0.5);
     EXPECT_FALSE(drop(stand(A_DOG, SPOT), rabbit));
 }
