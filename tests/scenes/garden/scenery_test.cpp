@@ -128,5 +128,12 @@ TEST_F(PaintWall, ThePenDrawsAboveTheFingerAndTheEraserWipesItAway) {
     EXPECT_EQ(park::allIn(wall_).size(), parts) << "strokes must leave no objects behind";
 }
 
+TEST_F(PaintWall, ThePenCanBeTakenPastWhoeverSitsBeforeIt) {
+    carry(person(A_LION), thing("StoneSeat3"), {-31, -70});
+    settle();
+    tap(wall_.child("pen"));
+    EXPECT_THAT(analytics(), Contains("刻字"));
+}
+
 }  // namespace
 }  // namespace play
