@@ -7,6 +7,7 @@
 #include "scenes/stage/bin.h"
 #include "scenes/stage/booth.h"
 #include "scenes/stage/clothes_rack.h"
+#include "scenes/stage/hand_prop.h"
 #include "scenes/stage/hat_furniture.h"
 #include "scenes/stage/makeup_furniture.h"
 #include "scenes/stage/makeup_tools.h"
@@ -41,8 +42,8 @@ void registerWardrobe(Library& library) {
         RackSetup{"juesebanyan_yijia3", {31, 32, 33, 34, 35}, {{-110, 5}, {84, 323}}, {-120, 9, 214, 315}});
     library.bind<TreeClothSuit>("ui.juesebanyan.TreeClothSuit");
     library.bind<DaShuCha>("ui.juesebanyan.DaShuCha1");
-    library.bind<InteractiveObj>("ui.juesebanyan.Obj1", Traits{.type = TYPE_OBJ_IN_HAND});  // the wand
-    library.bind<InteractiveObj>("ui.juesebanyan.Obj2", Traits{.type = TYPE_OBJ_IN_HAND});  // the sword
+    library.bind<HandProp>("ui.juesebanyan.Obj1");  // the wand
+    library.bind<HandProp>("ui.juesebanyan.Obj2");  // the sword
 }
 
 void registerMakeupTables(Library& library) {

@@ -29,6 +29,15 @@ TEST_F(Wardrobe, ACostumeHangsWhereItIsSeenToAndPushesTheOldOneOff) {
     EXPECT_THAT(findAll("ui.clothesstore.Cloth"), SizeIs(2));
 }
 
+TEST_F(Wardrobe, NoCostumeThatIsPushedOffItsHookHidesBehindTheRack) {
+    for (const char* hook : {"c1", "c2", "c3", "c4", "c5"}) {
+        put(the("YiJia1").child(hook), the("YiJia2"), the("YiJia2").child(hook).boundsInParent().centre());
+        const Clip& old = find("ui.clothesstore.Cloth");
+        EXPECT_TRUE(runtime::stage().hitTest(old.screenBounds().centre()).isWithin(old)) << hook;
+        carry(old, Point{1600, 1000});
+    }
+}
+
 TEST_F(Wardrobe, ACharacterPassesBehindAndInFrontOfASlantedRack) {
     const Clip& rack = the("YiJia3");
     const std::pair<Point, bool> places[] = {{{-60, 200}, true}, {{90, 200}, false}, {{150, 370}, true}};
@@ -62,6 +71,22 @@ TEST_F(Wardrobe, ACharacterPlaysTheTreeWithABranchInEachHand) {
     EXPECT_TRUE(the("TreeClothSuit").child("cloth").isOnLastFrame());
     EXPECT_EQ(branchesOn("leftC") + branchesOn("rightC"), 0);
     EXPECT_TRUE(find(BRANCH).isWithin(person(A_DOG)));
+}
+
+TEST_F(Wardrobe, TheSwordLeansAwayFromTheFaceInEitherHandAndOnlyThere) {
+    const auto lean = [this] {
+        const Clip& grip = the("Obj2").child("holder");
+        return scenePoint(grip, {0, -100}).x - scenePoint(grip).x;
+    };
+    carry(person(A_DOG), Point{660, 1040});
+    put(the("Obj2"), person(A_DOG), {-60, -90});
+    EXPECT_LT(lean(), -50);
+    put(the("Obj2"), person(A_DOG), {90, -90});
+    comeBackTo(THEATRE);
+    EXPECT_GT(lean(), 50);
+    carry(the("Obj2"), Point{1000, 1000});
+    settle();
+    EXPECT_NEAR(lean(), 0, 0.01);
 }
 
 TEST_F(Wardrobe, ASideOfTheTreeHoldsOneBranch) {
