@@ -1,6 +1,5 @@
 #include "minigames/game_result_page.h"
 
-#include "core/screen_solution.h"
 #include "core/sound_ctrller.h"
 #include "runtime/drawing.h"
 #include "runtime/library.h"
@@ -8,9 +7,9 @@
 
 namespace minigames {
 
-void GameResultPage::doLayout() {
+void GameResultPage::doLayout(const Rect& viewport) {
     dimmer_.clear();
-    dimmer_.fill(ScreenSolution::getInstance().getViewport(*this), Colour::rgb(0x000000, 0.5));
+    dimmer_.fill(viewport, Colour::rgb(0x000000, 0.5));
 }
 
 void GameResultPage::showResult(int score, int best) {

@@ -15,8 +15,8 @@ public:
 
     std::string_view classPath() const override { return "GameResultPage"; }
 
-    /// Dims the whole screen, and so keeps all touches from what lies beneath.
-    void doLayout();
+    /// Dims the whole playfield, and so keeps all touches from what lies beneath.
+    void doLayout(const Rect& viewport);
     /// `best` is the best score from before this run.
     void showResult(int score, int best);
 

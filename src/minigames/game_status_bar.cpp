@@ -1,6 +1,5 @@
 #include "minigames/game_status_bar.h"
 
-#include "core/screen_solution.h"
 #include "runtime/drawing.h"
 #include "runtime/log.h"
 
@@ -10,8 +9,7 @@ GameStatusBar::GameStatusBar(const Symbol& art) : Clip(art) {
     btnBack_.on(TOUCH_TAP, {*this, [this] { bubble(GAME_BACK); }});
 }
 
-void GameStatusBar::doLayout() {
-    const Rect viewport = ScreenSolution::getInstance().getViewport(*this);
+void GameStatusBar::doLayout(const Rect& viewport) {
     scoreView_.setPosition(viewport.topLeft() + Point{188, 78});
     timeView_.setPosition(viewport.topLeft() + Point{544, 78});
     btnBack_.setPosition({viewport.right() - 100, viewport.top() + 112});

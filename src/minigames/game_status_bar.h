@@ -16,8 +16,8 @@ public:
 
     explicit GameStatusBar(const Symbol& art);
 
-    /// Moves the parts into the screen's corners.
-    void doLayout();
+    /// Moves the parts into the playfield's corners.
+    void doLayout(const Rect& viewport);
     void setScore(int score);
     /// As minutes and seconds, rounded up and never below zero.
     void setTime(Millis time);

@@ -17,8 +17,8 @@ Point approach(Point from, Point to, double step) {
     return step >= left ? to : from + (to - from) * (step / left);
 }
 
-LinkLine::LinkLine(LianLianKanCard& from, LianLianKanCard& to, std::vector<Point> corners)
-    : card1(from), card2(to), points_(std::move(corners)) {
+LinkLine::LinkLine(LianLianKanCard& from, LianLianKanCard& to, std::vector<Point> corners, const Rect& viewport)
+    : card1(from), card2(to), points_(std::move(corners)), inSight_(viewport.inflated(-THICKNESS, -THICKNESS)) {
     addChild(card1);
     addChild(card2);
 
@@ -39,6 +39,10 @@ void LinkLine::advance(Millis dt) {
 
     std::vector<Point> drawn(points_.begin(), points_.begin() + target_);
     drawn.push_back(tip_);
+    for (Point& point : drawn) {
+        point = {std::clamp(point.x, inSight_.left(), inSight_.right()),
+                 std::clamp(point.y, inSight_.top(), inSight_.bottom())};
+    }
     drawing_.clear();
     drawing_.stroke(std::move(drawn), THICKNESS, Colour::rgb(0xffffff));
     if (tip_ == target) ++target_;

@@ -13,6 +13,8 @@ namespace minigames {
 namespace {
 
 constexpr Millis TIME_BONUS = 8000;
+/// What every game's background covers: screens from 4:3 to 21:9, and a little more.
+constexpr Rect LARGEST_PLAYFIELD{-320, -200, 2560, 1480};
 
 /// The one bar that moves from game to game.
 struct SharedStatusBar : OnePerLaunch<SharedStatusBar> {
@@ -56,12 +58,33 @@ void MiniGame::requestPackage() {
 
 void MiniGame::onAssetLoaded(Clip& view) {
     addChildAt(view, 0);
-    viewport_ = ScreenSolution::getInstance().getViewport(*this);
-    statusBar_.doLayout();
+    addChildAt(*bars_, 1);
+    viewport_ = ScreenSolution::getInstance().getViewport(*this).intersection(LARGEST_PLAYFIELD);
+    fitToScreen();
+    ScreenSolution::getInstance().addListener({*this, &MiniGame::fitToScreen});
+    statusBar_.doLayout(viewport_);
     statusBar_.showTimeView(config_.showsTime);
     LogApp::getInstance().logEvent(config_.analyticsEvent);
     initGame(view);
     if (std::exchange(state_, State::Built) == State::LoadingAndWanted) startGame();
+}
+
+/// A run keeps its playfield when the window changes: all of it is shown, as large as fits.
+void MiniGame::fitToScreen() {
+    if (!parent()) return;
+    const Rect room = ScreenSolution::getInstance().getViewport(*parent());
+    const double scale = std::min(room.width / viewport_.width, room.height / viewport_.height);
+    setScale(scale);
+    setPosition(room.centre() - viewport_.centre() * scale);
+
+    const Rect screen = ScreenSolution::getInstance().getViewport(*this);
+    bars_->clear();
+    for (const Rect bar : {Rect::spanning(screen.topLeft(), {screen.right(), viewport_.top()}),
+                           Rect::spanning(screen.topLeft(), {viewport_.left(), screen.bottom()}),
+                           Rect::spanning({screen.left(), viewport_.bottom()}, screen.bottomRight()),
+                           Rect::spanning({viewport_.right(), screen.top()}, screen.bottomRight())}) {
+        if (std::min(bar.width, bar.height) > 0.01) bars_->fill(bar, Colour::rgb(0x55364a));
+    }
 }
 
 void MiniGame::startGame() {
@@ -79,7 +102,7 @@ void MiniGame::increase(int points) {
 
 void MiniGame::showResult() {
     addChild(*resultPage_);
-    resultPage_->doLayout();
+    resultPage_->doLayout(viewport_);
     resultPage_->showResult(score_, bestScore_);
     bestScore_ = std::max(bestScore_, score_);
     saveData(bestScoreKey(), toText(bestScore_));

@@ -40,7 +40,7 @@ protected:
     /// The game has left the display for good: it ends its ticks, tweens and listeners.
     virtual void doClean() = 0;
 
-    /// The screen in the game's coordinates.
+    /// The playfield: the screen in the game's coordinates, as it was when the package came.
     const Rect& viewport() const { return viewport_; }
     void increase(int points);
     /// Ends the run on the result page, and stores the best score.
@@ -55,6 +55,7 @@ protected:
 private:
     void requestPackage();
     void onAssetLoaded(Clip& view);
+    void fitToScreen();
     void countDown(const TickInfo& tick);
     void doBack();
     void restart();
@@ -63,6 +64,7 @@ private:
 
     Config config_;
     GameStatusBar& statusBar_;
+    std::shared_ptr<Shape> bars_ = make<Shape>();  // over whatever of the screen lies beside the playfield
     std::shared_ptr<GameResultPage> resultPage_ = make<GameResultPage>();
     Rect viewport_;
     int score_ = 0;

@@ -81,6 +81,16 @@ TEST_F(LinkingGame, ALineBetweenNeighboursCoversOnlyTheGap) {
     EXPECT_NEAR(drawn.width + drawn.height, 35 + 2 * 8, 0.01);
 }
 
+TEST_F(LinkingGame, ALineRoundTheOutsideStaysOnTheScreen) {
+    ASSERT_TRUE(awaitCards(sim_, game_));
+    const auto cards = all<LianLianKanCard>();
+    const Rect screen{0, 0, 1920, 1080};
+    auto& line =
+        game_.add<LinkLine>(*cards[2], *cards[3], std::vector{game_.centreOf({3, 1}), game_.centreOf({3, 2})}, screen);
+    while (!line.isComplete()) line.advance(1000);
+    EXPECT_LE(line.firstChild<Shape>()->bounds().bottom(), screen.bottom());
+}
+
 TEST_F(LinkingGame, IsClearedThroughTheLastLevelWithShufflesAndTimeCards) {
     int shuffles = 0;
     int timeCards = 0;

@@ -46,6 +46,18 @@ TEST(MiniGame, TheResultPageCoversTheBackButtonUntilARestart) {
     EXPECT_FALSE(AssetsManager::getInstance().getAsset("game_lianliankan"));
 }
 
+TEST(MiniGame, PlaysOnWithAllOfItsFieldInSightWhenTheWindowChanges) {
+    Arcade arcade({.width = 2520, .height = 1080});
+    auto& game = arcade.open<GameLianLianKan>();
+    arcade.sim.resize(800, 600);
+    for (const auto* part : {"scoreView", "btnBack"}) {
+        EXPECT_TRUE((Rect{0, 0, 800, 600}).contains(arcade.bar().child(part).localToGlobal())) << part;
+    }
+    EXPECT_TRUE(reachLevel(arcade.sim, game, 2));
+    tapBackButton(arcade.sim, game);
+    EXPECT_TRUE(arcade.isGameGone());
+}
+
 TEST(MiniGame, GamesHandOnTheStatusBar) {
     Arcade arcade;
     auto& linking = arcade.open<GameLianLianKan>();
