@@ -16,6 +16,7 @@ namespace books {
 namespace {
 
 constexpr std::string_view PACKAGE = "book";
+constexpr std::string_view FOLLOW_READ_CHOSEN = "点击跟读按钮";
 constexpr Millis PAUSE_AFTER_SENTENCE = 500;
 
 /// How often the book has been opened, this time included.
@@ -56,8 +57,11 @@ void Book::onLoaded(Clip& view) {
     followRead_.emplace(view, *story_, Callback<>{*this, &Book::complete});
 
     Clip& btnBack = view.child("btnBack");
-    const Rect viewport = ScreenSolution::getInstance().getViewport(*this);
-    btnBack.setPosition({viewport.right() - 90, viewport.top() + 90});
+    const auto keepInCorner = [this, &btnBack] {
+        btnBack.setPosition(ScreenSolution::getInstance().getTopRight(*this) + Point{-90, 90});
+    };
+    keepInCorner();
+    ScreenSolution::getInstance().addListener({open_, keepInCorner});
 
     modeView_ = view.child("modeView");
     Clip& hint = modeView_->child("modeHint");
@@ -121,13 +125,15 @@ void Book::unlockFollowRead() {
 }
 
 void Book::chooseFollowRead() {
+    if (modeView_->child("readMode").currentFrame() != LOCKED) return startFollowRead();
+    LogApp::getInstance().logEvent(FOLLOW_READ_CHOSEN);
+    showFx(lockedHint());
+    modeView_->child("modeHint").setVisible(true);
+}
+
+void Book::startFollowRead() {
     if (mode_ != Mode::Choosing && mode_ != Mode::Listening) return;
-    LogApp::getInstance().logEvent("点击跟读按钮");
-    if (modeView_->child("readMode").currentFrame() == LOCKED) {
-        showFx(lockedHint());
-        modeView_->child("modeHint").setVisible(true);
-        return;
-    }
+    LogApp::getInstance().logEvent(FOLLOW_READ_CHOSEN);
     leaveChooser(Mode::Following);
     followRead_->start();
 }

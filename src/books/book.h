@@ -16,9 +16,8 @@ public:
 
     void onStart() override;
 
-    /// What a tap on the follow-read button does, which the reader keeps hidden: it starts that mode or, in a book
-    /// that has never been heard, says why not.
-    void chooseFollowRead();
+    /// Starts follow-read, whose button the reader keeps hidden, whether or not that button is unlocked.
+    void startFollowRead();
 
 private:
     enum class Mode { Loading, Failed, Choosing, Listening, Following, Closed };
@@ -32,6 +31,7 @@ private:
     void readPage();
     void turnPage();
     void unlockFollowRead();
+    void chooseFollowRead();
     void goBack();
     void complete();
     void close();

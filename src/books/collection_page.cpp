@@ -42,6 +42,7 @@ CollectionPage::CollectionPage() : Clip(symbol("ui.collects.CollectionPage")) {
     taps_.emplace_back(btnCollection_, Callback<DisplayObject&, Point>{*this, &CollectionPage::openPanel});
     taps_.emplace_back(btnBack_, Callback<DisplayObject&, Point>{*this, &CollectionPage::closePanel});
     once(ADDED_TO_STAGE, {*this, &CollectionPage::layOut});
+    ScreenSolution::getInstance().addListener({*this, &CollectionPage::layOut});
 }
 
 Clip& CollectionPage::slot(int book) const {
@@ -53,6 +54,7 @@ void CollectionPage::layOut() {
     setScale(fit.scale());
     setPosition(fit.offset());
     const Rect viewport = fit.getViewport(*this);
+    dimming_.removeChildren();
     dimming_.add<Shape>(viewport, Colour::rgb(0x000000, 0.5));
     btnBack_.setPosition({viewport.left() + 95, viewport.top() + 95});
     btnCollection_.setPosition({viewport.right() - 90, viewport.top() + 90});

@@ -33,6 +33,7 @@ FollowRead::FollowRead(Clip& view, Story& story, Callback<> onComplete)
 void FollowRead::start() {
     tools_.setVisible(true);
     recordBtn_.gotoAndStop(RECORD_READY);
+    story_.makeRoomForTools();
     story_.turnTo(1);
     story_.speak({*this, &FollowRead::record});
 }

@@ -20,7 +20,12 @@ void Story::turnTo(int sentence) {
     pages_->gotoAndStop(sentence + 1);
 }
 
+void Story::makeRoomForTools() {
+    books_.setPose({.position = {30, 126}, .scaleX = 0.82, .scaleY = 0.82});
+}
+
 void Story::finish() {
+    books_.setPose({});
     books_.gotoAndStop(BOOK_COUNT + 1);
 }
 

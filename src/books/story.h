@@ -20,6 +20,8 @@ public:
     void turnTo(int sentence);
     void turnPage() { turnTo(sentence_ + 1); }
     bool isOnLastPage() const { return pages_->isOnLastFrame(); }
+    /// Draws the pages smaller and to the left, out from under the follow-read tools.
+    void makeRoomForTools();
     /// Shows the endpaper in place of the pages, for good.
     void finish();
 

@@ -41,7 +41,9 @@ TEST_F(Reader, EveryBookHasAVoiceForEachPageAndIsReadInOrder) {
 TEST_F(Reader, FollowReadIsUnlockedByHearingTheBookOrByOpeningItAgain) {
     findBook(1);
     openFoundBook();
-    runTurn([] { book()->chooseFollowRead(); });
+    part("modeView.readMode").setVisible(true);
+    tap(part("modeView.readMode"));
+    part("modeView.readMode").setVisible(false);
     EXPECT_THAT(sounds(), Contains("audio/record_hint_en.mp3"));
     EXPECT_TRUE(part("modeView.modeHint").isShown());
     EXPECT_FALSE(part("readTools").isShown());
@@ -55,6 +57,10 @@ TEST_F(Reader, FollowReadIsUnlockedByHearingTheBookOrByOpeningItAgain) {
     comeBack();
     openFromShelf(1);
     EXPECT_THAT(listenToTheEnd(), Not(Contains(UNLOCK)));
+    part("modeView.readMode").setVisible(true);
+    tap(part("modeView.readMode"));
+    EXPECT_TRUE(part("readTools").isShown());
+    EXPECT_FALSE(part("books").screenBounds().intersects(part("readTools").screenBounds()));
 }
 
 TEST_F(Reader, ThePageTurnsHalfASecondAfterItsSentenceUnlessTheChildHasGoneBack) {
@@ -75,6 +81,18 @@ TEST_F(Reader, ThePageTurnsHalfASecondAfterItsSentenceUnlessTheChildHasGoneBack)
     EXPECT_THAT(sounds(), ElementsAre("audio/huiben/collect.mp3"));
     EXPECT_NEAR(musicFactor(), 0.8, 1e-9);
     EXPECT_EQ(AssetsManager::getInstance().getAsset("book"), nullptr);
+}
+
+TEST_F(Reader, TheWaysInAndOutStayInReachWhenTheWindowChanges) {
+    collect(2);
+    game.resize(800, 600);
+    EXPECT_TRUE((Rect{700, 0, 100, 100}).contains(page().child("btnCollection").localToGlobal()));
+    game.resize(2340, 1080);
+    openFromShelf(2);
+    game.resize(800, 600);
+    EXPECT_TRUE((Rect{700, 0, 100, 100}).contains(part("btnBack").localToGlobal()));
+    closeBook();
+    EXPECT_EQ(book(), nullptr);
 }
 
 TEST_F(Reader, WithoutItsPackageItLeadsBackToTheScene) {

@@ -18,10 +18,10 @@ protected:
     sim::NativeHalf& recorder() { return game.device().natives[sim::RECORDER]; }
 
     void start() {
-        if (!page().isBookGot(1)) collect(1);
-        openFromShelf(1);
+        findBook(1);
+        openFoundBook();
         game.events().take(sim::Kind::Native);
-        runTurn([] { book()->chooseFollowRead(); });
+        runTurn([] { book()->startFollowRead(); });
     }
 
     static bool isRecording() { return part("readTools.btn").currentFrame() == 4; }

@@ -76,7 +76,7 @@ void resize(Call call) {
 void followRead() {
     auto* book = park::onStage<books::Book>();
     if (!book || book->getState() != core::STATE_STARTED) throw Failure("no book is open");
-    runtime::runTurn([&] { book->chooseFollowRead(); });
+    runtime::runTurn([&] { book->startFollowRead(); });
 }
 
 /// Opens a page that the game has no button for, as a host app would.
