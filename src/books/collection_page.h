@@ -15,6 +15,9 @@ public:
     CollectionPage();
 
     bool isBookGot(int book) const { return slot(book).currentFrame() == EARNED; }
+    /// The panel or a found book is on show, and the overlay's buttons must keep away.
+    bool coversScene() const { return content_.visible() || books_.visible(); }
+
     /// Records a find. The book flies from that point of the screen to the middle, and waits to be opened.
     void onBookGot(int book, Point screenPoint);
 

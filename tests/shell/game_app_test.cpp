@@ -1,4 +1,5 @@
 #include "books/book.h"
+#include "books/collection_page.h"
 #include "core/data_manager.h"
 #include "minigames/mini_game.h"
 #include "play/effects/balloon_bomb.h"
@@ -95,6 +96,18 @@ TEST_F(GameAppTest, AMiniGameTakesTheScenesPlaceAndGivesItBack) {
     runTurn([] { app().back2Hall(); });
     ask(play::START_MINI_GAME, std::string("GameFlying"));
     EXPECT_EQ(onStage<MiniGame>(), nullptr);
+}
+
+TEST_F(GameAppTest, APanelOpenedJustBeforeAMiniGameCanBeClosedAfterIt) {
+    auto& page = books::CollectionPage::getInstance();
+    tap(page.child("btnCollection"));
+    ask(play::START_MINI_GAME, std::string("GameFlying"));
+    game.wait(1500);
+    tap(onStage<minigames::GameStatusBar>()->child("btnBack"));
+    game.wait(850);
+    tap(page.child("btnBack"));
+    EXPECT_FALSE(page.coversScene());
+    EXPECT_TRUE(promo::CrossPromo::getInstance().visible());
 }
 
 TEST_F(GameAppTest, ABookTakesTheScenesPlaceBehindTheCurtainAndNeedsAScene) {

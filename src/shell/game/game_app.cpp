@@ -151,7 +151,8 @@ void GameApp::leaveMiniGame(Event& back) {
     };
     const auto resume = [this] {
         showing_ = Showing::Scene;
-        buttons().setVisible(true);
+        // The page can be opened while a cabinet swallows its coin, and has its own back button in the same corner.
+        buttons().setVisible(!CollectionPage::getInstance().coversScene());
     };
     cover_.dip({*this, swap}, {*this, resume});
 }
