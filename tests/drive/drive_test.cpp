@@ -43,9 +43,9 @@ TEST_F(DriveTest, TouchesReachTheGameAtTheirTimes) {
                            heard += concat(touch.id, "@", touch.point.x, ":", std::round(now()), " ");
                        }});
     }
-    EXPECT_EQ(run("# two fingers\n\ndown 3 110 60\nwait 1000 # a while\nup 3 120 60\ntap 130 60\ndrag 140 60 300 60\n")
-                  .size(),
-              5);
+    EXPECT_EQ(
+        run("# two fingers\n\ndown 3 110 60\nwait 1000# a while\nup 3 120 60\ntap 130 60\ndrag 140 60 300 60\n").size(),
+        5);
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(heard, "3@110:0 3@120:1000 0@130:1000 0@130:1050 0@140:1050 0@300:1850 ");
 }
@@ -56,7 +56,7 @@ TEST_F(DriveTest, ShowsWhatIsOnTheScreenAndWhatHappened) {
     game.events().clear();
     core::showFx("FX_CLICK1");
     const auto answers =
-        run("tree\nhit 300 300\nevents\nevents\nshot " + (game.device().disk.folder() / "shot.png").string());
+        run("tree\nhit 300 300\nevents\nevents\nshot " + (game.device().disk.folder() / "a shot.png").string());
 
     const Json& node = answers.at(0)["tree"]["children"][0];
     EXPECT_EQ(node["matrix"], Json({1, 0, 0, 1, 100, 50}));
@@ -65,7 +65,7 @@ TEST_F(DriveTest, ShowsWhatIsOnTheScreenAndWhatHappened) {
     EXPECT_EQ(answers.at(2)["events"].dump(), R"([{"kind":"sound","name":"FX_CLICK1"}])");
     EXPECT_EQ(answers.at(3)["events"], Json::array());
 
-    const auto shot = sim::decodePng(game.device().disk.read("shot.png").value());
+    const auto shot = sim::decodePng(game.device().disk.read("a shot.png").value());
     EXPECT_EQ(shot->pixels()[300 * 640 + 300], 0xFFFF8800);
 }
 
@@ -107,8 +107,10 @@ TEST_F(DriveTest, ARealServerStandsInForTheSite) {
             url, {box, [&](const device::Reply& reply) { replies.push_back(reply.body.value_or(reply.error)); }});
     }
     game.wait(100);
+    game.device().web().watch("site://bundled/", {box, [&](bool isUp) { replies.push_back(isUp ? "up" : "down"); }});
+    game.wait(100);
     server.stop();
-    EXPECT_THAT(replies, testing::ElementsAre("7", "status 404"));
+    EXPECT_THAT(replies, testing::ElementsAre("7", "status 404", "up"));  // although it has no home page
 }
 
 TEST(DriveTheApp, OpensASceneLooksAlongItAndLeaves) {
@@ -128,6 +130,10 @@ TEST(DriveTheApp, OpensASceneLooksAlongItAndLeaves) {
 
     EXPECT_TRUE(succeeds("leave"));
     EXPECT_FALSE(succeeds("leave"));
+
+    // The corner has the map button in the selector, and the back button in a scene.
+    EXPECT_TRUE(succeeds("tap 25 25\nscene 2"));
+    EXPECT_TRUE(succeeds("tap 25 25\nwait 100\nscene 1"));
 }
 
 }  // namespace

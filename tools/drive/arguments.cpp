@@ -24,8 +24,15 @@ long long parseInteger(std::string_view text, double lowest, double highest) {
 }
 
 Arguments::Arguments(std::string_view line) {
-    std::istringstream stream{std::string(line)};
-    for (std::string word; stream >> word && !word.starts_with('#');) words_.push_back(word);
+    std::istringstream stream{std::string(line.substr(0, line.find('#')))};
+    for (std::string word; stream >> word;) words_.push_back(word);
+}
+
+void Arguments::joinRest() {
+    while (left() > 1) {
+        words_[next_] += " " + words_[next_ + 1];
+        words_.erase(words_.begin() + next_ + 1);
+    }
 }
 
 const std::string& Arguments::word() {

@@ -25,11 +25,13 @@ long long parseInteger(std::string_view text, double lowest, double highest);
 /// The words of a command, taken one by one. A word that is missing or of the wrong form is a `Failure`.
 class Arguments {
 public:
-    /// The line ends where a word begins with "#".
+    /// The line ends at a "#".
     explicit Arguments(std::string_view line);
 
     bool empty() const { return next_ == words_.size(); }
     size_t left() const { return words_.size() - next_; }
+    /// Makes one word of those that are left, as for a file's name with blanks in it.
+    void joinRest();
 
     const std::string& word();
     double number(double lowest = -1e6, double highest = 1e6) { return parseNumber(word(), lowest, highest); }

@@ -115,17 +115,18 @@ constexpr Command COMMANDS[] = {
     {"relaunch", [](Call call) { call.game.relaunch(); }},
 };
 
+Json refusal(std::string_view error) {
+    return {{"ok", false}, {"error", error}};
+}
+
 void carryOut(Call call) {
     const std::string& name = call.arguments.word();
     for (const Command& command : COMMANDS) {
         const auto usage = device::split(command.usage, ' ');
         if (usage.front() != name) continue;
+        if (usage.back() == "FILE") call.arguments.joinRest();
         if (call.arguments.left() != usage.size() - 1) throw Failure(runtime::concat("usage: ", command.usage));
-        command.run(call);
-        if (const auto status = call.game.device().exitStatus) {
-            throw Failure(runtime::concat("the app has exited with status ", *status));
-        }
-        return;
+        return command.run(call);
     }
     throw Failure("unknown command: " + name);
 }
@@ -141,10 +142,13 @@ bool runScript(Simulator& game, std::istream& script, std::ostream& answers) {
         Json answer{{"ok", true}};
         try {
             carryOut({game, arguments, answer});
-        } catch (const std::runtime_error& failure) {  // a Failure, or the player is stuck
-            answer = {{"ok", false}, {"error", failure.what()}};
-            allSucceeded = false;
+        } catch (const std::exception& failure) {  // mostly a Failure, or the player is stuck
+            answer = refusal(failure.what());
         }
+        if (const auto status = game.device().exitStatus) {
+            answer = refusal(runtime::concat("the app has exited with status ", *status));
+        }
+        allSucceeded &= answer["ok"].get<bool>();
         answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     return allSucceeded;

@@ -11,6 +11,7 @@ namespace {
 
 bool play(drive::Options options) {
     std::ifstream file(options.script);
+    file.peek();  // a folder opens, and fails only when it is read
     if (!options.script.empty() && !file) throw drive::Failure("can't read " + options.script);
 
     options.setup.start = shell::start;
@@ -28,6 +29,10 @@ bool play(drive::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == std::string_view("--help")) {
+        std::cout << drive::USAGE;
+        return 0;
+    }
     try {
         return play(drive::Options::parse({argv + 1, argv + argc})) ? 0 : 1;
     } catch (const drive::Failure& failure) {

@@ -4,6 +4,7 @@
 #include "core/screen_solution.h"
 #include "play/floor/measures.h"
 #include "promo/cross_promo.h"
+#include "promo/kelmara.h"
 #include "shell/game/game_app.h"
 #include "shell/screens/book_selector.h"
 #include "shell/screens/start_scene.h"
@@ -49,8 +50,11 @@ void Player::pressPlay() {
 }
 
 void Player::reachSelector() {
+    const bool hasShownTitle = core::GameData::getInstance().zcLayer != nullptr;
+    if (hasShownTitle) await("the curtain", isCurtainGone);  // a scene may be coming, or going
     if (openStore()) return leave();
-    if (!core::GameData::getInstance().zcLayer || onStage<shell::StartScene>()) pressPlay();
+    if (!hasShownTitle || onStage<shell::StartScene>()) pressPlay();
+    if (auto* hub = onStage<promo::Kelmara>(); hub && hub->visible()) tap(hub->firstChild<Clip>()->child("btnBack"));
     await("the selector", [] { return isCurtainGone() && !covers().empty(); });
 }
 

@@ -71,6 +71,7 @@ std::optional<Reply> Network::replyTo(const std::string& url) const {
 }
 
 bool Network::isReachable(const std::string& url) const {
+    if (answersProbe) return isOnline_ && answersProbe(url);
     if (!scriptFor(url)) return isOnline_ && device::isSiteAddress(url);
     const auto reply = replyTo(url);
     return reply && reply->body;

@@ -34,6 +34,8 @@ public:
     void setOnline(bool online);
 
     runtime::Millis latency = 10;
+    /// If set, decides what is reachable. Otherwise that is the site, and whatever a script gives a body for.
+    std::function<bool(const std::string& url)> answersProbe;
     runtime::Weak<PageView> view;  ///< the latest web view
 
 private:
