@@ -128,6 +128,13 @@ TEST(DataManager, WritesWaitForBothPermissionAnswers) {
     EXPECT_EQ(game.device().disk.read("data/key.txt"), "second");
 }
 
+TEST(DataManager, WithNobodyToAskForPermissionItUsesFiles) {
+    sim::Simulator game({.prepare = [](sim::SimDevice& device) { device.natives.remove(sim::PERMISSIONS); }});
+    saveData("key", "value");
+    EXPECT_EQ(game.device().disk.read("data/key.txt"), "value");
+    EXPECT_THAT(game.events().names(Kind::Warning), ElementsAre(testing::HasSubstr("Cant create extension")));
+}
+
 TEST(DataManager, ARefusalLeadsToASeparateLocalStore) {
     sim::Simulator game({.prepare = refuseStorage});
     saveData("key", "value");

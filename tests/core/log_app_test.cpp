@@ -60,6 +60,9 @@ TEST(LogApp, UsesTheServicesThatTheDeviceHas) {
         {Platform::Android,
          [&](Device& phone) { phone.natives[sim::FIREBASE].handle("init", refuse); },
          {"firebase.init", "firebase.logEvent"}},
+        {Platform::Android,
+         [&](Device& phone) { phone.natives[sim::FIREBASE].handle("logEvent", refuse); },
+         {"firebase.init", "firebase.logEvent"}},
         {Platform::Android, [](Device& phone) { phone.natives.remove(sim::FIREBASE); }, {}, 1},
         {Platform::Desktop, [](Device& desk) { desk.flurry.isPackaged = true, desk.flurry.supported = false; }, {}},
     };

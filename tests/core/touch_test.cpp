@@ -115,6 +115,18 @@ TEST_F(SlideCtrllerTest, GivesHalfWayBeyondALimitAndSpringsBack) {
     EXPECT_EQ(box.y(), 500);
 }
 
+TEST_F(SlideCtrllerTest, APressCatchesTheViewAsItSpringsBack) {
+    box.setY(600);
+    game.tap({50, 700});
+    game.wait(100);
+    const double caught = box.y();
+    game.down({50, 700});
+    game.wait(500);
+    EXPECT_GT(caught, 500);
+    EXPECT_LT(caught, 600);
+    EXPECT_EQ(box.y(), caught);
+}
+
 TEST_F(SlideCtrllerTest, TwoStepsInOneMillisecondKeepTheSpeed) {
     pull(200, 242);
     game.move({50, 243});
