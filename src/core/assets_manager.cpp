@@ -1,5 +1,6 @@
 #include "core/assets_manager.h"
 
+#include "core/package_size.h"
 #include "device/device.h"
 #include "device/files.h"
 #include "device/text.h"
@@ -111,7 +112,7 @@ Clip* AssetsManager::hold(const Request& request, std::shared_ptr<const Package>
     if (!art) return nullptr;
 
     library().add(package);
-    auto root = makeRoot(*art);
+    auto root = expandsAbsurdly(*package) ? nullptr : makeRoot(*art);
     if (!root) {
         library().remove(*package);
         return nullptr;

@@ -11,10 +11,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A package of one symbol with ten frames, which may hold an instance of another.
-std::string packageOf(const std::string& root, const std::string& uses = {}) {
+/// A package of one symbol with ten frames, which may hold instances of another.
+std::string packageOf(const std::string& root, const std::string& uses = {}, size_t times = 1) {
     stored::Clip clip{.path = root, .length = 10};
-    if (!uses.empty()) clip.parts.push_back({.content = stored::Use{uses}});
+    if (!uses.empty()) clip.parts.assign(times, {.content = stored::Use{uses}});
     return stored::encode({.index = {.clips = {clip}}});
 }
 
@@ -49,6 +49,16 @@ TEST_F(AssetsManagerTest, LoadsInOrderAndGoesOnAfterEveryKindOfFailure) {
     game.wait(500);
     EXPECT_THAT(heard, ElementsAre("movies", "no gone", "no cut", "no rootless", "no faulty", "no missing", "first"));
     EXPECT_THAT(library().symbolPaths(), ElementsAre("first", "movies"));
+}
+
+TEST_F(AssetsManagerTest, RefusesAPackageThatMultipliesAnothersSymbols) {
+    game.device().files.replace(packageFile("crowd"), packageOf("crowd", "first", 500));
+    game.device().network.answer("flood.pack", packageOf("flood", "crowd", 500));
+    request("first", packageFile("first"));
+    request("crowd", packageFile("crowd"));
+    request("flood", "https://example.org/flood.pack");
+    game.wait(100);
+    EXPECT_THAT(heard, ElementsAre("first", "crowd", "no flood"));
 }
 
 TEST_F(AssetsManagerTest, ASecondRequestReplacesTheRootAndOneReleaseForgetsIt) {
