@@ -7,6 +7,12 @@
 #include "services/server.h"
 
 namespace promo {
+namespace {
+
+/// Each app that waits for its icon has a running clip, so an endless list would choke every frame.
+constexpr size_t MOST_APPS = 200;
+
+}  // namespace
 
 void CPManager::start() {
     const std::string query =
@@ -23,6 +29,7 @@ void CPManager::getCps(Callback<const Icons&> onList) {
 void CPManager::onReply(const device::Value& reply) {
     const device::Value::List* apps = reply["apps"].list();
     if (!apps) return log("CPManager", "the reply has no apps");
+    if (apps->size() > MOST_APPS) return log("CPManager", "the reply has absurdly many apps");
     const std::string baseUrl = reply["baseUrl"].text().value_or("");
 
     icons_.emplace();

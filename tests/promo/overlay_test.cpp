@@ -116,6 +116,10 @@ TEST_F(Overlay, BadRepliesShowNothingAndABadIconDoesNotHoldUpTheNext) {
         fetchList();
         EXPECT_FALSE(column.visible()) << reply;
     }
+    serveApps(1000);
+    fetchList();
+    EXPECT_FALSE(column.visible());
+
     game.device().network.answer("getUnityInfo", R"({"baseUrl": "site://bundled/", "more": "none.png", "apps": [
         7, {"icon": "index.html", "link": "a"}, {"icon": "appresource/icons/arvel.png", "link": "b"}]})");
     fetchList();
