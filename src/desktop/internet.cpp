@@ -5,6 +5,7 @@
 
 #include "desktop/browser_view.h"
 #include "desktop/web_picture.h"
+#include "device/device.h"
 #include "device/portable/site.h"
 #include "device/text.h"
 #include "runtime/log.h"
@@ -26,6 +27,19 @@ std::string fileAddress(const std::filesystem::path& file) {
         address += Handle<char, curl_free>(curl_easy_escape(nullptr, part.c_str(), 0)).get();
     }
     return address;
+}
+
+/// A desktop opens a file's address by its path alone, which would lose the query that tells a store page its app.
+/// So the browser is given a page in the storage that sends it on.
+std::optional<std::string> byWayOfSignpost(const std::string& address) {
+    constexpr std::string_view SIGNPOST = "link.html";
+    std::string page = R"(<!doctype html><meta http-equiv="refresh" content="0; url=)";
+    for (const char letter : address) {
+        page += letter == '"' ? "%22" : letter == '&' ? "&amp;" : std::string(1, letter);
+    }
+    device::Files& storage = device::current().storage();
+    const auto file = storage.write(SIGNPOST, page + "\">\n") ? storage.systemPath(SIGNPOST) : std::nullopt;
+    return file ? std::optional(fileAddress(*file)) : std::nullopt;
 }
 
 /// Links come from servers too. Anything else would have the desktop open, or run, one of the user's files.
@@ -89,7 +103,9 @@ std::optional<std::string> Internet::outsideAddress(const std::string& url) cons
 
     const auto page = device::findSiteFile(bundle_, url);
     if (!page) return std::nullopt;
-    return fileAddress(bundle_.folder() / *page) + url.substr(std::min(url.find_first_of("?#"), url.size()));
+    const std::string address = fileAddress(bundle_.folder() / *page);
+    const size_t query = url.find_first_of("?#");
+    return query == url.npos ? address : byWayOfSignpost(address + url.substr(query)).value_or(address);
 }
 
 std::unique_ptr<device::WebView> Internet::makeView() {

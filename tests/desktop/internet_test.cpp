@@ -8,6 +8,7 @@
 #include "device/web_view.h"
 #include "runtime/clock.h"
 #include "runtime/picture.h"
+#include "sim/sim_device.h"
 
 namespace desktop {
 namespace {
@@ -153,12 +154,20 @@ TEST_F(InternetTest, PicturesArePremultipliedAndAbsurdOnesRefused) {
 }
 
 TEST_F(InternetTest, LinksLeadToAppsAndSitePagesButNotToOtherFiles) {
-    for (const char* url : {"https://example.org/", "market://details?id=a", "site://bundled/page.html#id=a",
+    for (const char* url : {"https://example.org/", "market://details?id=a", "site://bundled/page.html",
                             "site://bundled/../secret.txt", "FILE:///bin/sh", "/bin/sh", "--help:", ""}) {
         internet->openLink(url);
     }
     EXPECT_THAT(opened, ElementsAre("https://example.org/", "market://details?id=a",
-                                    testing::MatchesRegex("file:///.*/frolvane%20test%23.*/site/page.html#id=a")));
+                                    testing::MatchesRegex("file:///.*/frolvane%20test%23.*/site/page.html")));
+}
+
+TEST_F(InternetTest, ASitePageGetsItsQueryByWayOfAPageThatSendsTheBrowserOn) {
+    sim::SimDevice computer(sim::Platform::Desktop);
+    device::attach(computer);
+    internet->openLink(R"(site://bundled/page.html?id=7&x="><script>#a)");
+    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/link.html")));
+    EXPECT_THAT(computer.disk.read("link.html").value(), HasSubstr(R"(/page.html?id=7&amp;x=%22><script>#a">)"));
 }
 
 TEST_F(InternetTest, TheWebViewOpensTheBrowserAndClosesItselfEachTime) {
