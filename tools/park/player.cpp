@@ -1,7 +1,9 @@
 #include "park/player.h"
 
+#include "books/collection_page.h"
 #include "core/game_data.h"
 #include "core/screen_solution.h"
+#include "play/characters/person_panel.h"
 #include "play/floor/measures.h"
 #include "promo/cross_promo.h"
 #include "promo/kelmara.h"
@@ -33,6 +35,16 @@ std::vector<Clip*> covers() {
     std::erase_if(found, [](const Clip* clip) { return clip->classPath() != "SceneCover"; });
     std::ranges::sort(found, {}, &Clip::x);
     return found;
+}
+
+Picture screenWithoutButtons(const sim::Simulator& game) {
+    std::vector<DisplayObject*> buttons{&promo::CrossPromo::getInstance(), &play::PersonPanel::getInstance(),
+                                        &books::CollectionPage::getInstance()};
+    std::erase_if(buttons, [](const DisplayObject* each) { return !each->visible(); });
+    for (DisplayObject* each : buttons) each->setVisible(false);
+    Picture picture = game.screen();
+    for (DisplayObject* each : buttons) each->setVisible(true);
+    return picture;
 }
 
 }  // namespace
@@ -128,20 +140,23 @@ void Player::look(double x) {
 Picture Player::panorama() {
     const Rect screen = stage().screen();
     const double pixelsPerUnit = scene().globalMatrix().a;
-    const int buttons = static_cast<int>(screen.width / 7);  // the columns at each side that buttons cover
     Picture whole(static_cast<int>(scene().viewWidth() * pixelsPerUnit), static_cast<int>(screen.height));
+    Clip* sun = scene().findChild("dayNightSwitcher");
+    const double sunX = sun ? sun->x() : 0;
 
     for (int done = 0; done < whole.width();) {
-        look((done - buttons + screen.width / 2) / pixelsPerUnit);
-        const Picture view = game_.screen();
+        look((done + screen.width / 2) / pixelsPerUnit);
+        if (sun) sun->setX(sunX);  // one that follows the camera would be on every screen
+        const Picture view = screenWithoutButtons(game_);
         const int left = static_cast<int>(std::lround(-onScreen({}).x));
         const int end = std::min(left + view.width(), whole.width());
         for (int row = 0; row < whole.height(); ++row) {
             std::copy_n(&view.pixels()[row * view.width() + done - left], end - done,
                         &whole.edit()[row * whole.width() + done]);
         }
-        done = end < whole.width() - 1 ? end - buttons : whole.width();
+        done = end < whole.width() - 1 ? end : whole.width();
     }
+    scene().update();  // the sun goes back to the camera
     return whole;
 }
 

@@ -75,7 +75,7 @@ public:
     void look(double x);
     /// Slides the scene if `object` is not well in view.
     void bringIntoView(const DisplayObject& object);
-    /// Slides along the whole scene, and joins the screens.
+    /// Slides along the whole scene, and joins the screens, less the buttons. The sun is shown where it is now.
     runtime::Picture panorama();
 
     // Touching. No time passes after a release.
