@@ -49,6 +49,22 @@ TEST_F(Balls, OneIsPumpedUpOverTwoVisitsAndRidden) {
     EXPECT_TRUE(person(2).isWithin(thing("BBall1", 0))) << "the other ball of its look must not share its key";
 }
 
+TEST_F(Balls, OneThatIsLiftedInItsLastGrowthStaysInTheFinger) {
+    load("SBall2");
+    pump(3);
+    BBall& ball = *onNozzle();
+    game.tap(machine().localToGlobal({26, -120}));
+    ASSERT_TRUE(game.waitUntil([&] { return ball.isFullState(); }));
+    ASSERT_LT(ball.scaleX(), 1);
+
+    const Point grip = ball.localToGlobal();
+    game.down(grip);
+    game.waitFrames(12);
+    EXPECT_FALSE(onNozzle());
+    EXPECT_GE(ball.scaleX(), 1);
+    EXPECT_LT(distance(ball.localToGlobal(), grip), 20);
+}
+
 TEST_F(Balls, OneThatIsNotFullComesOffFlatAndTakesNoRider) {
     load("SBall1");
     pump(3);

@@ -133,5 +133,14 @@ TEST_F(Party, TheBackdropChangesTheMusicAndTheFrogBubblesWhileHeld) {
     EXPECT_EQ(thing("PaoPaoJi").currentFrame(), 1);
 }
 
+TEST_F(Party, TheBubbleMachineFallsSilentWhenThePoolIsLeftWithAFingerOnIt) {
+    pickUp(thing("PaoPaoJi"));
+    leave();
+    EXPECT_THAT(game.device().speaker.playing(), Not(Contains("audio/yongchi/paopaoji.mp3")));
+    letGo();
+    openScene(POOL);
+    EXPECT_EQ(count("PaoPaoJi"), 1);
+}
+
 }  // namespace
 }  // namespace play

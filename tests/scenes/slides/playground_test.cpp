@@ -86,6 +86,21 @@ TEST_F(SlidesTest, TheCrabEatsOneCoinAtATimeAndThenOpensTheStore) {
     EXPECT_THAT(game.events().take(sim::Kind::Link), ElementsAre(testing::StartsWith("market://details?id=")));
 }
 
+TEST_F(SlidesTest, ACoinFromTheFloorIsKeptIfTheCrabIsLeftEatingIt) {
+    constexpr Point ON_THE_SAND{3700, 900};
+    carry(find(COIN), ON_THE_SAND);
+    comeBackTo(SLIDES);
+    const size_t coins = findAll(COIN).size();
+
+    Clip& mouth = piece("SuoDaoKouCrab").child("ani");
+    carry(find(COIN), mouth);
+    mouth.stop();  // the curtain may take longer than the meal
+    comeBackTo(SLIDES);
+    EXPECT_EQ(findAll(COIN).size(), coins);
+    EXPECT_TRUE(find(COIN).visible());
+    EXPECT_LT(distance(scenePoint(find(COIN)), ON_THE_SAND), 1);
+}
+
 TEST_F(SlidesTest, TheLeverRunsOnceHoweverOftenItIsTapped) {
     Clip& lever = piece("SuoDaoKouGan");
     look(5000);
