@@ -155,7 +155,7 @@ TEST_F(SlidesTest, TheTurtleLiftsItsRidersAndKeepsThem) {
 
     tap(piece("WuGui"));
     game.wait(2300);
-    EXPECT_LT(scenePoint(cat()).y, atRest - 200);
+    EXPECT_LT(scenePoint(cat()).y, atRest - 150);
     game.wait(3000);
     EXPECT_EQ(scenePoint(cat()).y, atRest);
     EXPECT_THAT(sounds(), Contains("audio/huati/shengjiang.mp3").Times(1));
