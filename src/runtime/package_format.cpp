@@ -13,7 +13,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little && sizeof(int) == 4, "numbers are stored as they lie");
 
 constexpr std::string_view SIGNATURE = "Frolvane package 1\n";
-constexpr size_t MAX_INDEX_SIZE = 64 << 20;
+constexpr size_t MAX_INDEX_SIZE = 8 << 20;  // far above any real one; its records take many times as much memory
 
 template <class Record, class Kind>
 concept Is = std::same_as<std::remove_const_t<Record>, Kind>;

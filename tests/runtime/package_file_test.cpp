@@ -83,7 +83,7 @@ TEST_F(PackageFile, AbsurdContentsFail) {
          "size is out of range"},
         {[](Index& index) { index.pictures[0].packedSize = -1; }, "cut short"},
         {[](Index& index) { index.clips[0].length = 0; }, "frame is out of range"},
-        {[](Index& index) { index.clips[0].base.resize(65 << 20); }, "too large"},
+        {[](Index& index) { index.clips[0].base.resize(9 << 20); }, "too large"},
         {[&](Index& index) { part(index).placement[4] = NAN; }, "number is out of range"},
         {[&](Index& index) { part(index).lastFrame = 3; }, "out of range"},
         {[&](Index& index) {
