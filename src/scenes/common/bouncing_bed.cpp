@@ -12,6 +12,7 @@ namespace {
 
 constexpr double GRAVITY = 0.005;  // units per ms²
 constexpr double FIRST_JUMP = -1;  // of a thing that was let go on the surface, not above it
+constexpr int SAGGING = 2;
 
 struct StoredBouncer {
     int view;  // the thing's place among the items
@@ -30,7 +31,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredBed, items, objs)
 }  // namespace
 
 BouncingBed::BouncingBed(const Symbol& art, const HolderSetup& setup, const Eclipse& surface, double leastRebound)
-    : DropContainer(art, setup), surface_(surface), leastRebound_(leastRebound) {}
+    : DropContainer(art, setup), surface_(surface), leastRebound_(leastRebound) {
+    Ticker::getInstance().addListener({*this, &BouncingBed::doTick});
+}
 
 void BouncingBed::handleDrop(InteractiveObj& item) {
     item.moveInto(layer_);
@@ -44,26 +47,34 @@ void BouncingBed::handleDrop(InteractiveObj& item) {
 void BouncingBed::bounce(const Bouncer& bouncer) {
     std::erase_if(moving_, [&](const Bouncer& other) { return other.view == bouncer.view.get(); });
     moving_.push_back(bouncer);
-    Ticker::getInstance().addListener({*this, &BouncingBed::doTick});
 }
 
 void BouncingBed::forgetTheGone() {
     std::erase_if(moving_, [this](const Bouncer& each) { return !each.view || each.view->parent() != &layer_; });
 }
 
+/// A thing that was first picked up in the middle of a jump is reborn up there, and must not stay hanging in the air.
+void BouncingBed::catchTheReborn() {
+    for (InteractiveObj* item : layer_.children<InteractiveObj>()) {
+        const bool bounces = std::ranges::any_of(moving_, [&](const Bouncer& each) { return each.view == item; });
+        if (!bounces && item->visible() && !item->isMoving()) handleDrop(*item);
+    }
+}
+
 void BouncingBed::doTick(const TickInfo& tick) {
     if (!isOnStage()) return;
     forgetTheGone();
+    catchTheReborn();
     for (Bouncer& each : moving_) {
         const double y = each.view->y() + tick.dt * each.speed;
         each.view->setY(std::min(y, each.ty));
         each.speed += GRAVITY * tick.dt;
         if (each.speed > 0 && y >= each.ty) {
             if (isInView()) showFx("audio/dating/bengchuang.mp3");
+            sheet_.gotoAndPlay(SAGGING);
             each.speed = each.maxSpeed;
         }
     }
-    if (moving_.empty()) Ticker::getInstance().removeListener({*this, &BouncingBed::doTick});
 }
 
 bool BouncingBed::isInView() const {

@@ -32,9 +32,11 @@ private:
 
     void bounce(const Bouncer& bouncer);
     void forgetTheGone();
+    void catchTheReborn();
     void doTick(const TickInfo& tick);
     bool isInView() const;
 
+    Clip& sheet_ = child("sheet");  // sags and springs back at every landing
     Container& layer_ = addLayer();
     Eclipse surface_;
     double leastRebound_;

@@ -67,6 +67,17 @@ TEST_F(Rides, TheTrampolineKeepsEachThingBouncingAcrossLaunches) {
     EXPECT_EQ(travelOf(train()).height, 0);
 }
 
+TEST_F(Rides, ATicketThatIsRebornAboveTheTrampolineBouncesAgain) {
+    carry(find("ui.dating.Ticket"), find("ui.dating.BengChuang"), {0, -200});
+    comeBackTo(HALL);
+    const Clip& ticket = find("ui.dating.Ticket", 3);
+    carry(ticket, find("ui.dating.TicketMachine"), {-40, 130});
+    look(3338);
+    settle();
+    ASSERT_TRUE(ticket.isWithin(find("ui.dating.BengChuang")));
+    EXPECT_GT(travelOf(ticket).height, 100);
+}
+
 TEST_F(Rides, ADamagedRowOnTheTrampolineLeavesTheOthersTheirOwnMotion) {
     leave();
     saveData("dating_beng_chuang", R"({"items":[{"c":"ui.dating::Gone"},{"c":"ui.rewards::Reward1","x":0,"y":-200}],
