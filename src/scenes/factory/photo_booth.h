@@ -8,6 +8,7 @@
 namespace factory {
 
 /// The photo booth: a little stage with backdrops to choose from, and a camera that prints what stands there.
+/// Only the stage is saved: a print has to be taken out of the slot to be kept.
 class PaiZhaoTing final : public Surface {
 public:
     explicit PaiZhaoTing(const Symbol& art);

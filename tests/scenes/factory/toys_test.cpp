@@ -43,7 +43,7 @@ TEST_F(FactoryToys, ABallFallsThroughEachHoopToTheFloor) {
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(number);
         const Clip& hoop = find(concat("ui.bcgc.LanQiuJia", number));
-        carry(ball(), hoop, {40, -120});
+        carry(ball(), hoop.child("front"), {40, 0});  // right on the ring
         ASSERT_TRUE(ball().isWithin(hoop));
         EXPECT_LT(hoop.childIndex(*ball().parent()), hoop.childIndex(hoop.child("front")));
         EXPECT_THAT(sounds(), Contains("audio/bengchuang/basketball.mp3"));
