@@ -67,10 +67,12 @@ void BasketMachine::setScore(int score) {
 }
 
 void BasketMachine::save() {
+    DropContainer::save();
     writeRecord(getAssetId(), MachineRecord{Utils::getChildren(balls_), score_});
 }
 
 void BasketMachine::recover() {
+    DropContainer::recover();
     const auto record = readRecord<MachineRecord>(getAssetId()).value_or(firstVisit());
     setScore(record.score);
     Utils::autoLoad(balls_, record.items);

@@ -12,11 +12,13 @@ public:
     explicit ChangDeng(const Symbol& art) : BaseLongChair(art, {.placeArea = Rect{-314, -68, 627, 110}}) {}
 
     void save() override {
+        BaseLongChair::save();
         if (getAssetId().empty()) setAssetId("youxiting_" + name());
         Utils::saveChildren(getAssetId(), layer());
     }
 
     void recover() override {
+        BaseLongChair::recover();
         if (const auto rows = Utils::readChildren(getAssetId())) Utils::autoLoad(layer(), *rows);
     }
 };

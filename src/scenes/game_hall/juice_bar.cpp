@@ -17,6 +17,7 @@ constexpr int AT_REST = 1;
 constexpr int WORKING = 2;
 
 constexpr double STAFF_LINE = 200;
+constexpr double COUNTER_BACK = 166;
 constexpr double BESIDE_THE_BLENDER = 216;
 constexpr double FRUIT_SHELF = 340;
 constexpr double CUP_FALL = 80;
@@ -79,7 +80,7 @@ bool ServiceStation::accepts(const Landing& at) const {
 
 double ServiceStation::settle(const Landing& at) const {
     if (at.bottom > 264 && at.foot < FRUIT_SHELF) return at.fallTo(FRUIT_SHELF);
-    return at.right < -81 ? at.fallTo(BESIDE_THE_BLENDER) : 0;
+    return at.fallTo(at.right < -81 ? BESIDE_THE_BLENDER : COUNTER_BACK);
 }
 
 void ServiceStation::serveJuice(const ExEvent<Fruit::Kind>& ready) {

@@ -57,6 +57,22 @@ TEST_F(Cabinets, ACoinStartsEachGameAndLeavingItGivesTheHallBackAsItWas) {
     EXPECT_THAT(analytics(), Contains(testing::StartsWith("投币数量")).Times(3));
 }
 
+TEST_F(Cabinets, OneThatIsSlidOutOfViewStillStartsItsGameAndGivesTheCoinBack) {
+    const auto before = whereabouts();
+    Clip& robot = fixture("MiniGameJumpStore");
+    ASSERT_TRUE(insert(thing("Coin"), robot));
+    robot.child("ani").stop();  // the player slides more slowly than a child can
+    look(4000);
+    ASSERT_FALSE(robot.isOnStage());
+    robot.child("ani").play();
+    game.wait(4500);
+    ASSERT_TRUE(onStage<MiniGame>());
+
+    minigames::players::tapBackButton(game, *onStage<MiniGame>());
+    settle();
+    EXPECT_EQ(whereabouts(), before);
+}
+
 TEST_F(Cabinets, TakeOnlyACoinAtTheSlotOfAnIdleCabinet) {
     const Clip& robot = fixture("MiniGameJumpStore");
     const InteractiveObj& coin = thing("Coin");

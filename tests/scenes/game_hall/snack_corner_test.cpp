@@ -108,6 +108,15 @@ TEST_F(SnackCorner, TheBlenderJuicesOneFruitAtATimeAndTheCupKeepsItsKind) {
     EXPECT_THAT(juices(), ElementsAre(1, 1, 1, common::Fruit::STRAWBERRY, common::Fruit::GRAPE));
 }
 
+TEST_F(SnackCorner, WhatIsLetGoAboveTheJuiceBarFallsOntoItAndWhatIsOnItStays) {
+    const Clip& bar = fixture("ServiceStation");
+    InteractiveObj& apple = thing("Apple");
+    for (const auto& [from, to] : {std::pair{-100, 166}, {200, 200}}) {
+        stand(apple, bar, {170, double(from)});
+        EXPECT_NEAR(apple.getValidRect(bar).bottom(), to, 0.01) << from;
+    }
+}
+
 TEST_F(SnackCorner, WhoeverIsPutBehindTheJuiceBarStaysThere) {
     ASSERT_TRUE(person(A_DEER).isWithin(fixture("ServiceStation")));
     carry(person(A_DEER), {2300, 860});
