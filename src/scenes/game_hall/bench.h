@@ -13,12 +13,12 @@ public:
 
     void save() override {
         BaseLongChair::save();
-        if (getAssetId().empty()) setAssetId("youxiting_" + name());
         Utils::saveChildren(getAssetId(), layer());
     }
 
     void recover() override {
         BaseLongChair::recover();
+        if (getAssetId().empty()) setAssetId("youxiting_" + name());
         if (const auto rows = Utils::readChildren(getAssetId())) Utils::autoLoad(layer(), *rows);
     }
 };
