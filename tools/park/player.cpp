@@ -70,25 +70,25 @@ void Player::reachSelector() {
     await("the selector", [] { return isCurtainGone() && !covers().empty(); });
 }
 
-void Player::choose(int number) {
+Point Player::findCover(int number) {
     constexpr Millis LONGEST_FLIP = 3000;
-    const auto tapCover = [&](int place) {
-        game_.tap(covers().at(place)->screenBounds().intersection(stage().screen()).centre());
+    const auto middleOf = [](int place) {
+        return covers().at(place)->screenBounds().intersection(stage().screen()).centre();
     };
     const auto rest = [&] {
         const auto isCentred = [] { return std::abs(covers().at(1)->x() - core::DESIGN_WIDTH / 2) < 0.01; };
         if (!game_.waitUntil(isCentred, LONGEST_FLIP)) throw Stuck("the selector's ring does not come to rest");
     };
+    reachSelector();
     for (rest(); covers().at(1)->currentFrame() != number; rest()) {
         const int ahead = (number - covers().at(1)->currentFrame() + shell::SCENE_COUNT) % shell::SCENE_COUNT;
-        tapCover(ahead <= shell::SCENE_COUNT / 2 ? 2 : 0);
+        game_.tap(middleOf(ahead <= shell::SCENE_COUNT / 2 ? 2 : 0));
     }
-    tapCover(1);
+    return middleOf(1);
 }
 
 void Player::openScene(int number) {
-    reachSelector();
-    choose(number);
+    game_.tap(findCover(number));
     if (!openStore()) throw Stuck(concat("scene ", number, " did not open"));
     await("the scene", isCurtainGone);
 }

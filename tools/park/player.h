@@ -49,6 +49,8 @@ public:
 
     /// From start-up, or from a scene, which is then saved.
     void reachSelector();
+    /// From anywhere, turns the selector's ring to scene 1 to 7. Gives the point at which a tap opens it.
+    Point findCover(int number);
     /// From anywhere to scene 1 to 7.
     void openScene(int number);
     void leave();
@@ -114,7 +116,6 @@ private:
 
     void await(std::string_view what, const std::function<bool()>& done);
     void pressPlay();
-    void choose(int number);
     Point onScreen(Point inScene) const;
     /// How many pixels the scene has to move, and can, to bring its `x` to the middle of the screen.
     double wayTo(double x) const;
