@@ -3,6 +3,23 @@
 #include "runtime/container.h"
 
 namespace runtime {
+namespace {
+
+bool takesAway(const draw::Step& step) {
+    const auto blendOf = [](const auto& each) {
+        if constexpr (requires { each.blend; }) return each.blend;
+        return Blend::Normal;
+    };
+    return std::visit(blendOf, step) != Blend::Normal;
+}
+
+/// Whether the steps, a layer and its content, look the same without the layer: like a night with no lamp in view.
+bool needsNoLayer(std::span<const draw::Step> steps) {
+    const auto& layer = std::get<draw::Layer>(steps.front());
+    return layer.alpha == 1 && layer.colour == ColourTransform{} && std::ranges::none_of(steps, takesAway);
+}
+
+}  // namespace
 
 DrawList makeDrawList(const DisplayObject& root, const View& view) {
     return DrawListBuilder(root, view).take();
@@ -64,8 +81,13 @@ void DrawListBuilder::addLayered(const DisplayObject& object, const Matrix& pare
     }
 
     std::get<draw::Layer>(steps_[layer]).area = painted_;
-    steps_.push_back(draw::End{});
-    if (painted_.empty()) steps_.resize(layer);
+    if (painted_.empty()) {
+        steps_.resize(layer);
+    } else if (needsNoLayer(std::span(steps_).subspan(layer))) {
+        steps_.erase(steps_.begin() + layer);
+    } else {
+        steps_.push_back(draw::End{});
+    }
     painted_ = outerPainted.united(painted_);
 }
 
