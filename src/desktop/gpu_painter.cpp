@@ -1,5 +1,6 @@
 #include "desktop/gpu_painter.h"
 
+#include <numeric>
 #include <utility>
 
 #include "runtime/bitmap_painter.h"
@@ -43,6 +44,10 @@ std::array<Point, 4> cornersOf(const Rect& rect, const Matrix& matrix = {}) {
             matrix.apply(rect.bottomRight()), matrix.apply(Point{rect.left(), rect.bottom()})};
 }
 
+Rect boxAround(std::span<const Rect> pieces) {
+    return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
+}
+
 /// From an area to the coordinates of a texture that lies on it.
 Matrix across(const Rect& area) {
     return Matrix::scaling(1 / area.width, 1 / area.height) * Matrix::translation(-area.topLeft());
@@ -75,18 +80,15 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
     if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
     oldPatches_ = std::exchange(patches_, {});
-    const Occlusion occlusion(list, screen_);
+    const Occlusion occlusion(
+        list, screen_, [this](const draw::Image& image) -> auto& { return textureOf(image).silhouette; });
     occlusion_ = &occlusion;
     steps_ = list;
     next_ = 0;
 
     const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
     select(screen);
-    if (!visible(screen_, screen).empty()) {
-        const SDL_Color colour = premultiplied(background);
-        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderClear(&renderer_);
-    }
+    clear(premultiplied(background));
     paintSteps(screen);
 
     occlusion_ = nullptr;
@@ -108,32 +110,30 @@ void GpuPainter::paintSteps(const Canvas& canvas) {
     }
 }
 
-void GpuPainter::paintStep(const draw::Image& image, const Canvas& canvas) {
+void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
+    if (visible().empty()) return;
     const Matrix& matrix = image.matrix;
     const Picture& picture = *image.picture;
-    if (!isPaintable(matrix)) return;
-    const Rect area = visible(pixelsWithin(matrix.apply(picture.core())), canvas);
-    if (area.empty()) return;
 
-    const auto [texture, size] = textures_.find(image.picture, enlargement(matrix));
-    // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
-    const Corners corners =
-        isUpright(matrix) ? cornersOf(area.intersection(matrix.apply(Rect(0, 0, picture.width(), picture.height()))))
-                          : cornersOf(picture.core(), matrix);
-    show(texture, corners, across({0, 0, size.x, size.y}) * matrix.inverse(), image.alpha,
-         isOpaque(image) ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+    std::vector<Corners> quadrangles;
+    if (isUpright(matrix)) {
+        // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
+        const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
+        for (const Rect& piece : visible()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
+    } else {
+        quadrangles.push_back(cornersOf(picture.core(), matrix));
+    }
+    const TextureCache::Found found = textureOf(image);
+    const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
+    show(found.texture, quadrangles, across(Rect::spanning({}, found.size)) * matrix.inverse(), image.alpha,
+         replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
 }
 
-void GpuPainter::paintStep(const draw::Fill& step, const Canvas& canvas) {
-    if (!isPaintable(step.matrix)) return;
-    const Rect bounds = step.matrix.apply(step.rect);
-    if (isUpright(step.matrix)) {
-        fill(visible(pixelsWithin(bounds), canvas), premultiplied(step.colour),
-             isOpaque(step) ? SDL_BLENDMODE_NONE : modeOf(step.blend));
-    } else {
-        paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, visible(pixelsAround(bounds), canvas),
-                   step.blend);
+void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
+    if (!isUpright(step.matrix)) {
+        return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(visible()), step.blend);
     }
+    for (const Rect& piece : visible()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
 }
 
 void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
@@ -146,7 +146,7 @@ void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
         lines.push_back(draw::Stroke{line->points, line->width, line->matrix, line->colour});
         bounds = bounds.united(boundsOf(*line));
     }
-    paintPatch(std::move(lines), visible(pixelsAround(bounds), canvas), stroke.blend);
+    paintPatch(std::move(lines), canvas.clip.intersection(pixelsAround(bounds)), stroke.blend);
 }
 
 void GpuPainter::paintStep(const draw::Window& window, const Canvas& canvas) {
@@ -159,7 +159,7 @@ void GpuPainter::paintStep(const draw::Window& window, const Canvas& canvas) {
 void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
     const Rect own = canvas.clip.intersection(pixelsAround(layer.area));
     // A mask also takes away what lies outside its own area.
-    const Rect area = layer.blend == Blend::Mask ? canvas.clip : visible(own, canvas);
+    const Rect area = layer.blend == Blend::Mask ? canvas.clip : canvas.clip.intersection(boxAround(visible()));
     if (area.empty() || !staysInRange(layer.colour)) {
         DrawList group{draw::Layer{layer.area, layer.alpha, Blend::Normal, layer.colour}};
         std::ranges::copy(takeGroup(), std::back_inserter(group));
@@ -168,7 +168,11 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
 
     const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, own.intersection(area)};
     select({.target = inside.target, .clip = area});
-    fill(area, {}, SDL_BLENDMODE_NONE);
+    if (area == screen_) {
+        clear({});
+    } else {
+        fill(area, {}, SDL_BLENDMODE_NONE);
+    }
     select(inside);
     paintSteps(inside);
     if (layer.colour != ColourTransform{}) {
@@ -179,11 +183,11 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
         fill(area, channels(layer.colour.offset, 0), mixing(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE));
     }
     select(canvas);
-    show(inside.target, cornersOf(area), across(screen_), layer.alpha, modeOf(layer.blend));
+    show(inside.target, {cornersOf(area)}, across(screen_), layer.alpha, modeOf(layer.blend));
 }
 
-Rect GpuPainter::visible(const Rect& area, const Canvas& canvas) const {
-    return occlusion_->uncovered(area.intersection(canvas.clip), next_);
+TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {
+    return textures_.find(image.picture, enlargement(image.matrix));
 }
 
 std::span<const draw::Step> GpuPainter::takeGroup() {
@@ -207,7 +211,7 @@ void GpuPainter::paintPatch(DrawList steps, const Rect& area, Blend blend) {
         texture = makeTexture(renderer_, picture.width(), picture.height(), SDL_TEXTUREACCESS_STATIC);
         upload(picture, texture.get());
     }
-    show(texture.get(), cornersOf(area), across(area), 1, modeOf(blend));
+    show(texture.get(), {cornersOf(area)}, across(area), 1, modeOf(blend));
     patches_.push_back({std::move(steps), area, std::move(texture)});
 }
 
@@ -226,6 +230,11 @@ void GpuPainter::select(const Canvas& canvas) {
     SDL_RenderSetClipRect(&renderer_, canvas.clip == screen_ ? nullptr : &clip);
 }
 
+void GpuPainter::clear(SDL_Color colour) {
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(&renderer_);
+}
+
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     if (area.empty()) return;
     const SDL_Rect rect = toSdl(area);
@@ -234,21 +243,22 @@ void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     SDL_RenderFillRect(&renderer_, &rect);
 }
 
-void GpuPainter::show(SDL_Texture* texture, const Corners& corners, const Matrix& toTexture, double alpha,
-                      SDL_BlendMode mode) {
+void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
+                      double alpha, SDL_BlendMode mode) {
     if (!texture) return;
     const Uint8 strength = toByte(alpha);
     const auto inTexture = [](double coordinate) { return static_cast<float>(std::clamp(coordinate, 0.0, 1.0)); };
-    std::array<SDL_Vertex, 4> vertices;
-    std::ranges::transform(corners, vertices.begin(), [&](Point corner) {
-        const Point place = toTexture.apply(corner);
-        return SDL_Vertex{{static_cast<float>(corner.x), static_cast<float>(corner.y)},
-                          {strength, strength, strength, strength},
-                          {inTexture(place.x), inTexture(place.y)}};
-    });
-    constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> triangles;
+    for (const Corners& corners : quadrangles) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            const Point place = toTexture.apply(corners[corner]);
+            triangles.push_back({{static_cast<float>(corners[corner].x), static_cast<float>(corners[corner].y)},
+                                 {strength, strength, strength, strength},
+                                 {inTexture(place.x), inTexture(place.y)}});
+        }
+    }
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+    SDL_RenderGeometry(&renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
 }  // namespace desktop

@@ -46,18 +46,21 @@ private:
     void paintStep(const runtime::draw::Layer& layer, const Canvas& canvas);
     void paintStep(const runtime::draw::End&, const Canvas&) {}
 
-    /// The pixels of the area that are open, and that no later step hides.
-    runtime::Rect visible(const runtime::Rect& area, const Canvas& canvas) const;
+    /// What is worth painting of the step just taken.
+    std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
+    TextureCache::Found textureOf(const runtime::draw::Image& image);
     /// Takes the steps up to and with the `End` of the window or layer just begun.
     std::span<const runtime::draw::Step> takeGroup();
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
     SDL_Texture* layerAt(size_t depth);
 
     void select(const Canvas& canvas);
+    /// The whole target, whatever part of it is open. Much quicker than a fill.
+    void clear(SDL_Color colour);
     void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
-    /// Shows the texture between the corners. `toTexture` leads from there to its coordinates, 0 to 1.
-    void show(SDL_Texture* texture, const Corners& corners, const runtime::Matrix& toTexture, double alpha,
-              SDL_BlendMode mode);
+    /// Shows the texture in each quadrangle. `toTexture` leads from there to its coordinates, 0 to 1.
+    void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
+              double alpha, SDL_BlendMode mode);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;

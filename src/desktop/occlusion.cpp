@@ -1,5 +1,7 @@
 #include "desktop/occlusion.h"
 
+#include <utility>
+
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
@@ -8,65 +10,107 @@ using namespace runtime;
 
 namespace {
 
-constexpr double SMALLEST_COVER = 100 * 100;  // less saves fewer pixels than it is worth
-constexpr size_t MAX_COVERS = 64;
+constexpr int CELL = 32;  // pixels; smaller cells cost more in triangles than they save
 
-Rect areaHiddenBy(const draw::Step& step) {
-    if (const auto* image = std::get_if<draw::Image>(&step); image && isOpaque(*image) && isUpright(image->matrix)) {
-        return pixelsWithin(image->matrix.apply(image->picture->core()));
+int cellsFor(double pixels) {
+    return static_cast<int>(std::ceil(pixels / CELL));
+}
+
+/// Where a step stands among the windows and layers.
+struct Setting {
+    Rect open;
+    bool inLayer = false;  ///< then it may yet be faded, masked or erased, and so hides nothing
+};
+
+std::vector<Setting> settingsOf(const DrawList& list, const Rect& screen) {
+    std::vector<Setting> settings;
+    std::vector<Setting> nested{{screen}};
+    for (const draw::Step& step : list) {
+        const Setting here = settings.emplace_back(nested.back());
+        if (const auto* window = std::get_if<draw::Window>(&step)) {
+            nested.push_back({here.open.intersection(pixelsWithin(window->area)), here.inLayer});
+        } else if (std::holds_alternative<draw::Layer>(step)) {
+            nested.push_back({here.open, true});
+        } else if (std::holds_alternative<draw::End>(step) && nested.size() > 1) {
+            nested.pop_back();
+        }
     }
-    if (const auto* fill = std::get_if<draw::Fill>(&step); fill && isOpaque(*fill) && isUpright(fill->matrix)) {
-        return pixelsWithin(fill->matrix.apply(fill->rect));
-    }
-    return {};
+    return settings;
+}
+
+Rect pixelsOf(const Rect& rect, const Matrix& matrix) {
+    if (!isPaintable(matrix)) return {};
+    return isUpright(matrix) ? pixelsWithin(matrix.apply(rect)) : pixelsAround(matrix.apply(rect));
+}
+
+/// Adds a run of cells to the piece just above it if that is as wide, and else as a new piece.
+void addRun(std::vector<Rect>& pieces, const Rect& run) {
+    if (run.empty()) return;
+    const auto above = std::find_if(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) {
+        return piece.bottom() == run.top() && piece.x == run.x && piece.width == run.width;
+    });
+    if (above == pieces.rend()) return pieces.push_back(run);
+    above->height += run.height;
 }
 
 }  // namespace
 
-bool isOpaque(const draw::Image& image) {
-    return image.picture->opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
+std::vector<Rect> Occlusion::claim(const Rect& area, const auto& opacityOf) {
+    std::vector<Rect> pieces;
+    const int endRow = cellsFor(area.bottom());
+    const int endColumn = cellsFor(area.right());
+    for (int row = static_cast<int>(area.top()) / CELL; row < endRow; ++row) {
+        Rect run;
+        for (int column = static_cast<int>(area.left()) / CELL; column < endColumn; ++column) {
+            const Rect cell = Rect(column * CELL, row * CELL, CELL, CELL).intersection(screen_);
+            const Rect part = cell.intersection(area);
+            auto covered = covered_[row * columns_ + column];
+            const Opacity opacity = covered ? Opacity::Clear : opacityOf(part);
+            if (opacity == Opacity::Solid && part == cell) covered = true;
+            if (opacity == Opacity::Clear) {
+                addRun(pieces, std::exchange(run, {}));
+            } else {
+                run = run.united(part);
+            }
+        }
+        addRun(pieces, run);
+    }
+    return pieces;
 }
 
-bool isOpaque(const draw::Fill& fill) {
-    return fill.colour.alpha >= 1 && fill.blend == Blend::Normal;
-}
+Occlusion::Occlusion(const DrawList& list, const Rect& screen, const Silhouettes& silhouetteOf)
+    : screen_(screen),
+      columns_(cellsFor(screen.width)),
+      covered_(static_cast<size_t>(columns_) * cellsFor(screen.height)),
+      visible_(list.size()) {
+    const std::vector<Setting> settings = settingsOf(list, screen);
+    for (size_t number = list.size(); number-- > 0;) {
+        const Rect& open = settings[number].open;
+        const auto whenSolid = [&](const auto& step, double alpha) {
+            const bool hides =
+                !settings[number].inLayer && alpha >= 1 && step.blend == Blend::Normal && isUpright(step.matrix);
+            return hides ? Opacity::Solid : Opacity::Mixed;
+        };
 
-Occlusion::Occlusion(const DrawList& list, const Rect& screen) {
-    std::vector<Rect> open{screen};  // empty inside a layer: what it holds may yet be faded, masked or erased
-    for (size_t number = 0; number < list.size() && covers_.size() < MAX_COVERS; ++number) {
-        const draw::Step& step = list[number];
-        if (const auto* window = std::get_if<draw::Window>(&step)) {
-            open.push_back(open.back().intersection(pixelsWithin(window->area)));
-        } else if (std::holds_alternative<draw::Layer>(step)) {
-            open.emplace_back();
-        } else if (std::holds_alternative<draw::End>(step)) {
-            if (open.size() > 1) open.pop_back();
-        } else if (const Rect area = areaHiddenBy(step).intersection(open.back());
-                   area.width * area.height >= SMALLEST_COVER) {
-            covers_.push_back({number, area});
+        if (const auto* image = std::get_if<draw::Image>(&list[number])) {
+            const Matrix toPicture = image->matrix.inverse();
+            const Silhouette* silhouette = nullptr;
+            const auto opacityOf = [&](const Rect& part) {
+                if (!silhouette) silhouette = &silhouetteOf(*image);
+                // Smoothing reaches a pixel further: one of the screen's if it shrinks, of the picture's if it
+                // enlarges.
+                const Opacity found = silhouette->within(toPicture.apply(part.inflated(1, 1)).inflated(1, 1));
+                return found == Opacity::Solid ? whenSolid(*image, image->alpha) : found;
+            };
+            visible_[number] = claim(pixelsOf(image->picture->core(), image->matrix).intersection(open), opacityOf);
+        } else if (const auto* fill = std::get_if<draw::Fill>(&list[number])) {
+            visible_[number] = claim(pixelsOf(fill->rect, fill->matrix).intersection(open),
+                                     [&](const Rect&) { return whenSolid(*fill, fill->colour.alpha); });
+        } else if (const auto* layer = std::get_if<draw::Layer>(&list[number])) {
+            visible_[number] =
+                claim(pixelsAround(layer->area).intersection(open), [](const Rect&) { return Opacity::Mixed; });
         }
     }
-}
-
-Rect Occlusion::uncovered(const Rect& area, size_t step) const {
-    return uncoveredBy(area, {std::ranges::lower_bound(covers_, step, {}, &Cover::step), covers_.end()});
-}
-
-Rect Occlusion::uncoveredBy(const Rect& area, std::span<const Cover> covers) {
-    if (area.empty()) return {};
-    for (size_t index = 0; index < covers.size(); ++index) {
-        const Rect hole = area.intersection(covers[index].area);
-        if (hole.empty()) continue;
-        const Rect above{area.x, area.y, area.width, hole.y - area.y};
-        const Rect below{area.x, hole.bottom(), area.width, area.bottom() - hole.bottom()};
-        const Rect left{area.x, hole.y, hole.x - area.x, hole.height};
-        const Rect right{hole.right(), hole.y, area.right() - hole.right(), hole.height};
-        Rect all;
-        for (const Rect& rest : {above, below, left, right})
-            all = all.united(uncoveredBy(rest, covers.subspan(index + 1)));
-        return all;
-    }
-    return area;
 }
 
 }  // namespace desktop

@@ -1,33 +1,34 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
+#include "desktop/silhouette.h"
 #include "runtime/draw_list.h"
 
 namespace desktop {
 
-/// Whether the step replaces every pixel that it covers.
-bool isOpaque(const runtime::draw::Image& image);
-bool isOpaque(const runtime::draw::Fill& fill);
-
-/// The opaque pictures and fills of a draw list, and so what need not be painted beneath them.
+/// Finds the parts of each step of a draw list that are worth painting: those that are neither clear nor hidden by a
+/// later step. It walks the list from front to back, and keeps a coarse grid of the screen's cells that are covered.
 class Occlusion {
 public:
-    Occlusion(const runtime::DrawList& list, const runtime::Rect& screen);
+    /// Is asked only about images of which something may be seen.
+    using Silhouettes = std::function<const Silhouette&(const runtime::draw::Image&)>;
 
-    /// The box around the pixels of `area` that no step from number `step` on hides.
-    runtime::Rect uncovered(const runtime::Rect& area, size_t step) const;
+    Occlusion(const runtime::DrawList& list, const runtime::Rect& screen, const Silhouettes& silhouetteOf);
+
+    /// Whole pixels, none of them twice. For images, fills and layers.
+    std::span<const runtime::Rect> visible(size_t step) const { return visible_[step]; }
 
 private:
-    struct Cover {
-        size_t step;
-        runtime::Rect area;
-    };
+    /// The parts of `area` that are uncovered and not clear. Whole cells that are solid are covered from now on.
+    std::vector<runtime::Rect> claim(const runtime::Rect& area, const auto& opacityOf);
 
-    static runtime::Rect uncoveredBy(const runtime::Rect& area, std::span<const Cover> covers);
-
-    std::vector<Cover> covers_;  ///< in the order of their steps
+    runtime::Rect screen_;
+    int columns_;
+    std::vector<bool> covered_;
+    std::vector<std::vector<runtime::Rect>> visible_;  ///< for each step
 };
 
 }  // namespace desktop

@@ -76,10 +76,13 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
                  .texture = makeTexture(renderer_, width, height, SDL_TEXTUREACCESS_STATIC),
                  .bytes = size_t{4} * width * height};
     }
-    if (isNew || entry.version != picture->version()) uploadReduced(*picture, reduction, entry.texture.get());
+    if (isNew || entry.version != picture->version()) {
+        uploadReduced(*picture, reduction, entry.texture.get());
+        entry.silhouette = Silhouette(*picture);
+    }
     entry.version = picture->version();
     entry.lastFrame = frame_;
-    return {entry.texture.get(), runtime::Point(width * reduction, height * reduction)};
+    return {entry.texture.get(), runtime::Point(width * reduction, height * reduction), entry.silhouette};
 }
 
 void TextureCache::endFrame() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "desktop/sdl.h"
-#include "runtime/picture.h"
+#include "desktop/silhouette.h"
 
 namespace desktop {
 
@@ -24,6 +24,7 @@ public:
     struct Found {
         SDL_Texture* texture = nullptr;
         runtime::Point size;  ///< in the picture's pixels
+        const Silhouette& silhouette;
     };
 
     explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET);
@@ -40,6 +41,7 @@ private:
         std::weak_ptr<const runtime::Picture> picture;
         unsigned version = 0;
         Texture texture;
+        Silhouette silhouette;
         size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/picture.h"
+
+namespace desktop {
+
+/// What a stretch of pixels holds. That of two stretches together is their bitwise or.
+enum class Opacity : std::uint8_t { Clear = 1, Solid = 2, Mixed = Clear | Solid };
+
+/// Roughly where a picture is clear, and where it hides what lies beneath.
+class Silhouette {
+public:
+    Silhouette() = default;
+    explicit Silhouette(const runtime::Picture& picture);
+
+    /// `area` is in the picture's pixels. Near an outline the answer errs towards `Mixed`.
+    Opacity within(const runtime::Rect& area) const;
+
+private:
+    static constexpr int BLOCK = 8;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint8_t> blocks_;  ///< each an `Opacity`, row by row
+};
+
+}  // namespace desktop
