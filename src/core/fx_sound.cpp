@@ -12,36 +12,21 @@ namespace core {
 FxSound::FxSound(std::string_view id, int loops, double volume, Callback<> onComplete)
     : isFile_(device::contains(id, ".")),
       file_(isFile_ ? std::string(id) : concat(SOUND_PACKAGE, id, ".mp3")),
-      loops_(loops),
-      volume_(volume),
       onComplete_(std::move(onComplete)) {
-    play();
+    if (device::current().bundle().exists(file_)) {
+        channel_ = device::current().audio().play({.file = file_, .volume = volume, .plays = loops},
+                                                  {*this, &FxSound::complete});
+    }
+    if (!channel_) giveUp();
 }
 
 void FxSound::update(double volume) {
-    volume_ = volume;
     if (channel_) channel_->setVolume(volume);
 }
 
 void FxSound::stop() {
     cutLifeline();
     channel_.reset();
-}
-
-void FxSound::play() {
-    channel_.reset();
-    if (device::current().bundle().exists(file_)) {
-        channel_ = device::current().audio().play({.file = file_, .volume = volume_}, {*this, &FxSound::onPlayed});
-    }
-    if (!channel_) giveUp();
-}
-
-void FxSound::onPlayed() {
-    if (loops_ == 0 || ++plays_ < loops_) {
-        play();
-    } else {
-        complete();
-    }
 }
 
 void FxSound::giveUp() {

@@ -21,16 +21,11 @@ public:
     void stop();
 
 private:
-    void play();
-    void onPlayed();
     void giveUp();
     void complete();
 
     bool isFile_;  // named by its path, not by an id of the sound package
     std::string file_;
-    int loops_;
-    int plays_ = 0;
-    double volume_;
     Callback<> onComplete_;
     std::unique_ptr<device::Channel> channel_;
 };

@@ -26,7 +26,7 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
-/// Called on the audio thread. The sooner the game hears of an end, the smaller the gap in an effect that it repeats.
+/// Called on the audio thread. The sooner the game hears of an end, the smaller the gap before what follows.
 void wakeMainLoop(int /*track*/) {
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
@@ -51,7 +51,8 @@ public:
 
         mixer_.tracks_[track_] = this;
         setVolume(playback.volume);
-        Mix_PlayChannel(track_, &part_, 0);  // refuses an empty part, which then has ended already
+        const int repeats = playback.plays == device::Playback::ENDLESS ? -1 : playback.plays - 1;
+        Mix_PlayChannel(track_, &part_, repeats);  // refuses an empty part, which then has ended already
     }
 
     ~Effect() override { leaveTrack(); }

@@ -18,9 +18,12 @@ public:
 
 /// What to play, and how.
 struct Playback {
+    static constexpr int ENDLESS = 0;
+
     std::string file;  ///< in the bundle: "audio/fx/FX_EAT.mp3"
     double volume = 1;
     double startMs = 0;    ///< how much of the beginning is left out
+    int plays = 1;         ///< how often an effect sounds, without a gap, before it completes
     bool isMusic = false;  ///< music starts over, without a gap, until it is stopped; one piece plays at a time
 };
 

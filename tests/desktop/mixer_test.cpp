@@ -68,6 +68,16 @@ TEST_F(MixerTest, WithoutASoundCardEffectsPlayThroughAndCompleteOnce) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("without sound")));
 }
 
+TEST_F(MixerTest, AnEffectRepeatsWithoutTheGamesHelp) {
+    const auto thrice = play({.file = SHORT, .volume = 0, .plays = 3}, "thrice");
+    const auto twice = play({.file = SHORT, .volume = 0, .plays = 2}, "twice");
+    const auto endless = play({.file = SHORT, .plays = device::Playback::ENDLESS}, "endless");
+    ASSERT_TRUE(waitFor([&] { return completed.size() == 2; }));
+    EXPECT_GE(buffers, 20) << "of 23 ms each";
+    EXPECT_TRUE(sounds());
+    EXPECT_THAT(completed, testing::UnorderedElementsAre("twice", "thrice"));
+}
+
 TEST_F(MixerTest, EffectsAndMusicAreMutedAndStopped) {
     for (const bool isMusic : {false, true}) {
         SCOPED_TRACE(isMusic);

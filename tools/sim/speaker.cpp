@@ -43,12 +43,12 @@ std::unique_ptr<device::Channel> Speaker::play(const device::Playback& playback,
     std::erase(voices_, nullptr);
     voices_.emplace_back(*voice);
 
-    if (!playback.isMusic) {
+    if (!playback.isMusic && playback.plays != device::Playback::ENDLESS) {
         const auto complete = [&finished = *voice, onComplete = std::move(onComplete)] {
             finished.finish();
             onComplete();
         };
-        runtime::after(std::max(*length - playback.startMs, 1.0), {*voice, complete});
+        runtime::after(std::max(*length - playback.startMs, 1.0) * playback.plays, {*voice, complete});
     }
     return voice;
 }
