@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
 #include <zstd.h>
 
 #include "runtime/log.h"
 
 namespace runtime {
+
+void PictureStore::Unmap::operator()(std::uint32_t* pixels) const {
+    munmap(pixels, bytes);
+}
 
 PictureStore::PictureStore(std::shared_ptr<const void> keeper, const std::vector<std::string_view>& packed,
                            size_t budget)
@@ -17,29 +22,30 @@ PictureStore::PictureStore(std::shared_ptr<const void> keeper, const std::vector
 
 std::span<const std::uint32_t> PictureStore::unpack(size_t number, size_t count) {
     Entry& entry = entries_[number];
-    if (!entry.pixels.empty()) {
+    if (entry.pixels) {
         recent_.splice(recent_.begin(), recent_, entry.place);
-        return entry.pixels;
+        return {entry.pixels.get(), count};
     }
 
     const size_t bytes = count * sizeof(std::uint32_t);
     makeRoom(bytes);
-    entry.pixels.resize(count);
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    entry.pixels = Pages(static_cast<std::uint32_t*>(pages), {bytes});
     entry.place = recent_.insert(recent_.begin(), number);
     unpackedBytes_ += bytes;
-    if (!entry.corrupt &&
-        ZSTD_decompress(entry.pixels.data(), bytes, entry.packed.data(), entry.packed.size()) != bytes) {
+    if (!entry.corrupt && ZSTD_decompress(pages, bytes, entry.packed.data(), entry.packed.size()) != bytes) {
         entry.corrupt = true;
-        std::ranges::fill(entry.pixels, 0);
+        std::fill_n(entry.pixels.get(), count, 0);
         warn("Package", "picture ", number, " is corrupt");
     }
-    return entry.pixels;
+    return {entry.pixels.get(), count};
 }
 
 void PictureStore::makeRoom(size_t bytes) {
     while (!recent_.empty() && unpackedBytes_ + bytes > budget_) {
-        const std::vector<std::uint32_t> dropped = std::move(entries_[recent_.back()].pixels);
-        unpackedBytes_ -= dropped.size() * sizeof(std::uint32_t);
+        const Pages dropped = std::move(entries_[recent_.back()].pixels);
+        unpackedBytes_ -= dropped.get_deleter().bytes;
         recent_.pop_back();
     }
 }

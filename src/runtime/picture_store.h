@@ -24,10 +24,17 @@ public:
     size_t unpackedBytes() const { return unpackedBytes_; }
 
 private:
+    /// Pixels have pages of their own. On the heap, their coming and going leaves holes that make it grow and grow.
+    struct Unmap {
+        size_t bytes;
+        void operator()(std::uint32_t* pixels) const;
+    };
+    using Pages = std::unique_ptr<std::uint32_t, Unmap>;
+
     struct Entry {
         std::string_view packed;
         bool corrupt = false;
-        std::vector<std::uint32_t> pixels;
+        Pages pixels;
         std::list<size_t>::iterator place;  ///< in `recent_`, while it has pixels
     };
 
