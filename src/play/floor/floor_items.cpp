@@ -16,7 +16,11 @@ Standing standingOf(const SceneItem& item) {
 }
 
 bool isBehind(const SceneItem& item, const SceneItem& other) {
-    return standingOf(item).lowerThan(standingOf(other));
+    const Standing own = standingOf(item);
+    const Standing others = standingOf(other);
+    // The same answer, without asking each of a crowd what it is.
+    if (!item.sceneInfo->isSlanted && !other.sceneInfo->isSlanted) return own.bottom < others.bottom;
+    return own.lowerThan(others);
 }
 
 /// Null for a child of the layer that the floor has not placed.
@@ -53,6 +57,7 @@ void FloorItems::list(SceneItem& item) {
     if (info.isListed && info.container == &layer_) return;
     info.container = layer_;
     info.isListed = true;
+    info.isSlanted = item.as<IXieChangWuTi>() != nullptr;
     sceneItems_.push_back(std::static_pointer_cast<SceneItem>(item.shared_from_this()));
 }
 

@@ -13,6 +13,7 @@ struct SceneItemInfo {
     Point position;             ///< where the thing rests, or will once it has fallen
     Weak<Container> container;  ///< the floor's layer of things
     bool isListed = false;      ///< whether the floor lists it now
+    bool isSlanted = false;     ///< an `IXieChangWuTi`, which its bottom alone does not put in order
 
     double getBottom() const { return position.y + boundBox.bottom(); }
 };
