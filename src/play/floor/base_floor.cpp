@@ -68,8 +68,11 @@ void BaseFloor::update() {
     if (!isOnStage()) return;
     const Rect screen = ScreenSolution::getInstance().getViewport(*this);
     // After a frame's move the painter still shows the floor on its way here, so what was in view stays one step more.
-    const Rect seen =
-        Clock::getInstance().inFrame() && screen.intersects(lastScreen_) ? screen.united(lastScreen_) : screen;
+    const Clock& clock = Clock::getInstance();
+    if (clock.inFrame() && std::exchange(movedInFrame_, clock.frame()) != clock.frame())
+        screenBeforeFrame_ = lastScreen_;
+    const bool isOnItsWay = movedInFrame_ == clock.frame() && screen.intersects(screenBeforeFrame_);
+    const Rect seen = isOnItsWay ? screen.united(screenBeforeFrame_) : screen;
     lastScreen_ = screen;
     items_.cull(seen.left() - CULLING_MARGIN, seen.right() + CULLING_MARGIN);
     if (setup_.sunFollowsCamera) setSun(screen);

@@ -64,6 +64,8 @@ private:
     FloorItems items_{*itemsLayer_};
     ForbiddenZones forbidden_;
     Rect lastScreen_;
+    Rect screenBeforeFrame_;
+    std::int64_t movedInFrame_ = -1;
     std::map<int, Millis> history_;  // when each thing, or each kind of wearable, was last dropped
 };
 
