@@ -54,6 +54,7 @@ void SlideCtrller::follow() {
 
     const bool isAtLimit = value() <= minVal || value() >= maxVal;
     setValue(value() - delta * (isAtLimit ? GIVE_AT_LIMIT : 1));
+    if (view_) view_->snap();  // it is shown under the finger, not on its way there
 }
 
 void SlideCtrller::onRelease(const TouchEvent& touch) {

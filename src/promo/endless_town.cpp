@@ -80,8 +80,8 @@ void EndlessTown::moveBy(double distance) {
 
     touched_->setX(x);
     other_->setX(isOtherRight ? x + width : x - width);
-    if (std::abs(offset) >= width || isOtherRight != wasOtherRight) {
-        for (Clip* copy : copies_) copy->snap();
+    if (drag_ || std::abs(offset) >= width || isOtherRight != wasOtherRight) {
+        for (Clip* copy : copies_) copy->snap();  // neither a finger nor a wrap is shown on its way
     }
 
     Container& map = *touched_->parent();
