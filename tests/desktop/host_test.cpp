@@ -130,6 +130,32 @@ TEST_F(HostTest, MinimisingLiftsTheFingersAndGoesToTheBackground) {
     EXPECT_THAT(heard, ElementsAre("touchDown -9999 0,0", "touchUp -9999 0,0", "deactivated", "activated", "exiting"));
 }
 
+TEST_F(HostTest, NothingIsDrawnInTheBackground) {
+    struct Counter final : runtime::Container {
+        void drawContent(runtime::DrawListBuilder&) const override { ++looks; }
+        mutable int looks = 0;
+    };
+    useNoDisplayOrSpeaker();
+    int looksUntilHidden = 0;
+    int looksInAll = 0;
+    run([&] {
+        const Counter& counter = stage().add<Counter>();
+        const auto end = [&] {
+            looksInAll = counter.looks;
+            device::current().lifecycle().exit(0);
+        };
+        const auto wait = [&, end] {
+            looksUntilHidden = counter.looks;
+            runtime::after(200, {counter, end});
+        };
+        device::current().lifecycle().deactivated.add({counter, wait});
+        SDL_Event minimised = windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        SDL_PushEvent(&minimised);
+    });
+    EXPECT_GT(looksUntilHidden, 0);
+    EXPECT_EQ(looksInAll, looksUntilHidden);
+}
+
 TEST_F(HostTest, TimeAndSoundReachTheAppWhichMayEndItself) {
     useNoDisplayOrSpeaker();
     folder.write("click.mp3", device::FolderFiles(PROJECT_FOLDER).read("audio/fx/FX_CLICK.mp3").value());
