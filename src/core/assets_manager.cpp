@@ -20,6 +20,11 @@ std::optional<Package> readBundled(std::string_view file) {
     return readPackage(bundle.read(file).value_or(""));
 }
 
+/// As against a file of the bundle.
+bool isAddress(std::string_view url) {
+    return device::contains(url, "://");
+}
+
 void reportFailure(std::string_view url) {
     warn("AssetsManager", "can't load file ", url);
 }
@@ -82,7 +87,7 @@ void AssetsManager::requestAssets(std::string_view id, std::string_view url, Cal
 
 void AssetsManager::loadNext() {
     const std::string& url = manifest_.front().url;
-    if (device::contains(url, "://")) {
+    if (isAddress(url)) {
         const auto onReply = [this](const device::Reply& reply) {
             onArrival(reply.body ? readPackage(*reply.body) : std::nullopt);
         };
@@ -111,7 +116,11 @@ Clip* AssetsManager::hold(const Request& request, std::shared_ptr<const Package>
     if (!art) art = findSymbol(*package, stemOf(request.url));
     if (!art) return nullptr;
 
-    library().add(package);
+    if (isAddress(request.url)) {
+        library().addGuest(package);
+    } else {
+        library().add(package);
+    }
     auto root = expandsAbsurdly(*package) ? nullptr : makeRoot(*art);
     if (!root) {
         library().remove(*package);

@@ -21,18 +21,33 @@ private:
 }  // namespace
 
 void Library::add(std::shared_ptr<const Package> package) {
-    index(*package);
     packages_.push_back(std::move(package));
+    reindex();
+}
+
+void Library::addGuest(std::shared_ptr<const Package> package) {
+    guests_.push_back(std::move(package));
+    reindex();
 }
 
 void Library::remove(const Package& package) {
     symbols_.clear();
-    std::erase_if(packages_, [&](const auto& each) { return each.get() == &package; });
-    for (const auto& kept : packages_) index(*kept);
+    for (auto* list : {&packages_, &guests_}) {
+        std::erase_if(*list, [&](const auto& each) { return each.get() == &package; });
+    }
+    reindex();
 }
 
-void Library::index(const Package& package) {
-    for (const auto& art : package.symbols) symbols_.emplace(art->path, art.get());
+void Library::reindex() {
+    symbols_.clear();
+    for (const auto& package : packages_) {
+        for (const auto& art : package->symbols) symbols_.emplace(art->path, art.get());
+    }
+    for (const auto& guest : guests_) {
+        for (const auto& art : guest->symbols) {
+            if (!findClass(art->path)) symbols_.emplace(art->path, art.get());
+        }
+    }
 }
 
 const Symbol* Library::find(std::string_view path) const {

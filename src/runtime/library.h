@@ -17,6 +17,8 @@ class Library : public Service<Library> {
 public:
     /// A symbol never replaces one of the same path that is there already.
     void add(std::shared_ptr<const Package> package);
+    /// For a package from the web. Its symbols give way to the game's own, also to those that are loaded later.
+    void addGuest(std::shared_ptr<const Package> package);
     /// Clips that were made from it live on.
     void remove(const Package& package);
 
@@ -63,9 +65,10 @@ private:
     const Class* findClass(std::string_view name) const;
     std::shared_ptr<DisplayObject> createObject(std::string_view path);
     static void reportWrongKind(std::string_view path);
-    void index(const Package& package);
+    void reindex();
 
     std::vector<std::shared_ptr<const Package>> packages_;
+    std::vector<std::shared_ptr<const Package>> guests_;
     std::map<std::string_view, const Symbol*> symbols_;
     std::map<std::string, Class, std::less<>> classes_;
     int depth_ = 0;  // of the instances being made
