@@ -6,11 +6,7 @@
 namespace runtime {
 namespace {
 
-double back(double t) {
-    constexpr double OVERSHOOT = 1.70158;  // peaks a tenth beyond the end
-    const double left = t - 1;
-    return 1 + left * left * ((OVERSHOOT + 1) * left + OVERSHOOT);
-}
+constexpr double USUAL_OVERSHOOT = 1.70158;  // peaks a tenth beyond the end
 
 /// One fall and three hops, each a quarter as high as the one before.
 double bounce(double t) {
@@ -24,6 +20,11 @@ double bounce(double t) {
 
 }  // namespace
 
+double easeBack(double t, double overshoot) {
+    const double left = t - 1;
+    return 1 + left * left * ((overshoot + 1) * left + overshoot);
+}
+
 double ease(Ease kind, double t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
@@ -32,7 +33,7 @@ double ease(Ease kind, double t) {
     case Ease::In: return t * t;
     case Ease::Out: return t * (2 - t);
     case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::Back: return back(t);
+    case Ease::Back: return easeBack(t, USUAL_OVERSHOOT);
     case Ease::Bounce: return bounce(t);
     case Ease::Hold: return 0;
     case Ease::Elastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * std::numbers::pi / 0.3);

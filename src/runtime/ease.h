@@ -19,5 +19,7 @@ enum class Ease : std::uint8_t {
 
 /// How far a motion has come at time `t`; both run from 0 to 1.
 double ease(Ease kind, double t);
+/// `Ease::Back` with an overshoot of one's own.
+double easeBack(double t, double overshoot);
 
 }  // namespace runtime
