@@ -67,7 +67,7 @@ public:
 
     // Being used up.
 
-    /// Remembers where it lies now as its place of birth, unless it has one that is still there.
+    /// Remembers where it lies now as its place of birth, unless it has one.
     void createBornInfo();
     /// Vanishes, and a second later falls back onto its place of birth. Without one it is gone for good.
     virtual void reborn();

@@ -20,13 +20,12 @@ constexpr int KINDS_OF_BOX = 5;
 }  // namespace
 
 void InteractiveObj::createBornInfo() {
-    // A character may have carried it out of the visit in which it was born.
-    if (canReborn && !(bornInfo_ && bornInfo_->parent)) bornInfo_ = BornInfo{parent(), position(), rotation()};
+    if (canReborn && !bornInfo_) bornInfo_ = BornInfo{parent(), position(), rotation()};
 }
 
 bool InteractiveObj::hideAtBirthplace() {
     if (canReborn && !bornInfo_) log("InteractiveObj", "Error 没有初始信息");
-    // Its place of birth may have been used up itself.
+    // Its place of birth is gone if it was carried here from another scene.
     if (!canReborn || !bornInfo_ || !bornInfo_->parent || bornInfo_->parent->isWithin(*this)) {
         destroyCompletlly();
         return false;

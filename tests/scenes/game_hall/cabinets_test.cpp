@@ -102,15 +102,6 @@ TEST_F(Cabinets, ACoinThatIsInsideWhenTheHallIsLeftIsKeptAtItsPlaceOfBirth) {
     EXPECT_TRUE(thing("Coin").visible());
 }
 
-TEST_F(Cabinets, ACoinThatACharacterHasHeldSinceAnEarlierVisitIsGivenBackToo) {
-    put(thing("Coin"), person(A_PIG), {50, -50});
-    openScene(GAME_HALL);
-    ASSERT_TRUE(thing("Coin").isWithin(person(A_PIG)));
-    ASSERT_TRUE(insert(thing("Coin"), fixture("MiniGameJumpStore")));
-    game.wait(4500);
-    EXPECT_EQ(count("Coin"), 12);
-}
-
 TEST_F(Cabinets, TheRobotsEyesFollowTheLeversAndSpinWhenBothArePulled) {
     look(1055);
     const Clip& eyes = fixture("MiniGameJumpStore").child("eyes");
