@@ -15,8 +15,8 @@ include("$2")
 bake_package(art art \${PROJECT_BINARY_DIR}/art.pack)
 END
 mkdir art
-echo '<svg><circle id="dot" r="5"/></svg>' > shared.svg
-echo '<svg><use data-symbol="A" href="../shared.svg#dot"/></svg>' > art/a.svg
+echo '<svg><circle id="dot" r="5"/></svg>' > doodles.svg
+echo '<svg><use data-symbol="A" href="../doodles.svg#dot"/></svg>' > art/a.svg
 echo '<svg><circle data-symbol="B" r="7"/></svg>' > art/b.svg
 cmake -G Ninja -B build > /dev/null
 
@@ -38,6 +38,6 @@ bakes ""
 change art/b.svg s/7/8/
 bakes "b.svg"
 cp build/art.pack before.pack
-change shared.svg s/5/6/
+change doodles.svg s/5/6/
 bakes "a.svg"
 if cmp -s before.pack build/art.pack; then echo "the cache hid a change to an imported sheet"; exit 1; fi
