@@ -5,6 +5,7 @@
 #include "desktop/internet.h"
 #include "desktop/mixer.h"
 #include "desktop/surroundings.h"
+#include "desktop/video/cinema.h"
 #include "device/app_descriptor.h"
 #include "device/capabilities.h"
 #include "device/device.h"
@@ -26,6 +27,7 @@ public:
     device::Lifecycle& lifecycle() override { return *this; }
     device::Screen& screen() override { return *this; }
     device::Audio& audio() override { return mixer_; }
+    device::Video& video() override { return cinema_; }
     device::Web& web() override { return internet_; }
     device::Extensions& extensions() override { return extensions_; }
     device::Files& storage() override { return storage_; }
@@ -50,6 +52,7 @@ private:
     device::FolderFiles bundle_;
     device::FolderFiles storage_;
     Mixer mixer_{bundle_};
+    Cinema cinema_{bundle_};
     Internet internet_{bundle_};
     device::Extensions extensions_;
     bool inForeground_ = true;

@@ -11,6 +11,7 @@ class Extensions;
 class Files;
 class Lifecycle;
 class Screen;
+class Video;
 class Web;
 struct AppDescriptor;
 struct Capabilities;
@@ -30,6 +31,7 @@ public:
     virtual Lifecycle& lifecycle() = 0;
     virtual Screen& screen() = 0;
     virtual Audio& audio() = 0;
+    virtual Video& video() = 0;
     virtual Web& web() = 0;
     virtual Extensions& extensions() = 0;
 

@@ -29,6 +29,7 @@ private:
     device::Lifecycle& lifecycle() override { return phone.lifecycle(); }
     device::Screen& screen() override { return phone.screen(); }
     device::Audio& audio() override { return phone.audio(); }
+    device::Video& video() override { return phone.video(); }
     device::Extensions& extensions() override { return phone.extensions(); }
     device::Files& storage() override { return phone.storage(); }
     const device::Files& bundle() const override { return phone.bundle(); }

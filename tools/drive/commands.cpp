@@ -7,6 +7,7 @@
 #include "drive/arguments.h"
 #include "drive/tree.h"
 #include "park/random_player.h"
+#include "park/host_app.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/turn.h"
 #include "shell/scene_table.h"
@@ -83,6 +84,10 @@ void followRead() {
 void host(Call call) {
     const std::string& page = call.arguments.word();
     if (page == "follow-read") return followRead();
+    if (page == "cartoons") return park::HostApp::getInstance().openCartoons(call.game);
+    if (page == "new-cartoon") return park::HostApp::getInstance().announceCartoon(call.game);
+    if (page == "parents") return park::HostApp::getInstance().openParentCenter(call.game);
+    if (page == "more-apps") return park::HostApp::getInstance().openMoreApps(call.game);
     throw Failure("unknown page: " + page);
 }
 

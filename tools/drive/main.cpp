@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/video/cinema.h"
 #include "drive/arguments.h"
 #include "drive/commands.h"
 #include "drive/options.h"
@@ -18,6 +19,8 @@ bool play(drive::Options options) {
     options.setup.onLog = [](std::string_view line) { std::cerr << line << '\n'; };
     options.setup.prepare = [&](sim::SimDevice& device) {
         if (!options.server.empty()) drive::useRealServer(device.network, options.server);
+        device.realVideo = std::make_unique<desktop::Cinema>(
+            device.files, desktop::Screening{.hasSound = false, .waitsForDecoder = true, .siteServer = options.server});
         // Photos are named after the date, so a storage that has been played in must not see the same day again.
         if (device.disk.exists("data")) device.launchDate = std::chrono::system_clock::now();
     };

@@ -9,6 +9,7 @@
 #include "sim/native_halves.h"
 #include "sim/network.h"
 #include "sim/optional_packages.h"
+#include "sim/projector.h"
 #include "sim/speaker.h"
 
 namespace sim {
@@ -28,6 +29,7 @@ public:
     device::Lifecycle& lifecycle() override { return *this; }
     device::Screen& screen() override { return *this; }
     device::Audio& audio() override { return speaker; }
+    device::Video& video() override { return realVideo ? *realVideo : projector; }
     device::Web& web() override { return network; }
     device::Extensions& extensions() override { return natives; }
     device::Files& storage() override { return disk; }
@@ -48,6 +50,8 @@ public:
     Bundle files;
     Speaker speaker{files, record};
     Network network{files, record};
+    Projector projector{record};
+    std::unique_ptr<device::Video> realVideo;  ///< takes the place of the projector
     NativeHalves natives{record};
     Dialogs dialogs{record};
     Flurry flurry{record};

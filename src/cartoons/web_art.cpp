@@ -1,0 +1,74 @@
+#include "cartoons/web_art.h"
+
+#include <algorithm>
+
+#include "core/game_data.h"
+#include "device/device.h"
+#include "device/web.h"
+#include "runtime/library.h"
+#include "runtime/log.h"
+#include "runtime/package_file.h"
+
+namespace cartoons {
+namespace {
+
+/// Owns the requests under way.
+class PackageRequests final : public Service<PackageRequests> {};
+
+/// An `ArtError` if the bytes are no package with such a root.
+std::shared_ptr<Clip> unpack(const std::string& bytes, std::string_view rootName) {
+    auto read = readPackage(bytes);
+    if (!read) throw ArtError("the package is damaged");
+    const auto package = std::make_shared<Package>(std::move(*read));
+    const auto root = std::ranges::find(package->symbols, rootName, &Symbol::path);
+    if (root == package->symbols.end()) throw ArtError(concat("the package has no symbol \"", rootName, "\""));
+
+    library().addGuest(package);
+    try {
+        return make<Clip>(**root);
+    } catch (const ArtError&) {
+        library().remove(*package);
+        throw;
+    }
+}
+
+}  // namespace
+
+void loadWebPackage(const std::string& url, std::string rootName, Callback<Clip&> onLoaded,
+                    Callback<const std::string&> onFailed) {
+    const auto onReply = [=](const device::Reply& reply) {
+        if (!reply.body) return onFailed(reply.error);
+        std::shared_ptr<Clip> root;
+        try {
+            root = unpack(*reply.body, rootName);
+        } catch (const ArtError& error) {
+            return onFailed(error.what());
+        }
+        onLoaded(*root);
+    };
+    device::current().web().get(url, {PackageRequests::getInstance(), onReply});
+}
+
+void stretchToWidth(DisplayObject& object, double width) {
+    if (const double own = object.bounds().width; own > 0) object.setScaleX(width / own);
+}
+
+void stretchToHeight(DisplayObject& object, double height) {
+    if (const double own = object.bounds().height; own > 0) object.setScaleY(height / own);
+}
+
+void stretchTo(DisplayObject& object, double width, double height) {
+    stretchToWidth(object, width);
+    stretchToHeight(object, height);
+}
+
+void place(DisplayObject& object, Point position, double scale) {
+    object.setScale(scale);
+    object.setPosition(position);
+}
+
+void showInLanguage(Clip& clip) {
+    clip.gotoAndStop(GameData::getInstance().lang);
+}
+
+}  // namespace cartoons
