@@ -20,6 +20,17 @@ public:
     ~ScratchFolder() override { std::filesystem::remove_all(folder()); }
 };
 
+/// Lets a real device `work` until `done`, or until it is plain that it never will be.
+bool workUntil(auto done, auto work) {
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > givenUp) return false;
+        work();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 /// A launch for the real devices, which take real time.
 class DesktopTest : public testing::Test {
 protected:
@@ -27,15 +38,8 @@ protected:
         runtime::logLines().add({scope, [this](runtime::Severity, std::string_view line) { log.emplace_back(line); }});
     }
 
-    /// Lets the device work until `done`, or until it is plain that it never will be.
     bool waitFor(auto done) {
-        const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > givenUp) return false;
-            deliver();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return workUntil(done, [this] { deliver(); });
     }
 
     virtual void deliver() = 0;

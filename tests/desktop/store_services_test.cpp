@@ -3,48 +3,13 @@
 #include <httplib.h>
 
 #include "desktop/desktop_fixture.h"
-#include "desktop/internet.h"
-#include "device/portable/site.h"
+#include "desktop/wired_phone.h"
 #include "device/settings.h"
-#include "device/web_view.h"
 #include "services/gp_status.h"
 #include "services/version_checker.h"
-#include "sim/sim_device.h"
 
 namespace desktop {
 namespace {
-
-/// A simulated phone whose requests to the site go through the real web client, to another server.
-class WiredPhone final : public device::Device, private device::Web {
-public:
-    explicit WiredPhone(Internet& internet) : internet_(internet) {}
-
-    sim::SimDevice phone{sim::Platform::Android};
-    std::string server;
-
-private:
-    const device::Capabilities& capabilities() const override { return phone.capabilities(); }
-    const device::AppDescriptor& descriptor() const override { return phone.descriptor(); }
-    std::chrono::system_clock::time_point wallClock() const override { return phone.wallClock(); }
-    device::Lifecycle& lifecycle() override { return phone.lifecycle(); }
-    device::Screen& screen() override { return phone.screen(); }
-    device::Audio& audio() override { return phone.audio(); }
-    device::Video& video() override { return phone.video(); }
-    device::Extensions& extensions() override { return phone.extensions(); }
-    device::Files& storage() override { return phone.storage(); }
-    const device::Files& bundle() const override { return phone.bundle(); }
-    device::Web& web() override { return *this; }
-
-    void get(const std::string& url, runtime::Callback<const device::Reply&> onReply) override {
-        internet_.get(server + url.substr(device::SITE.size()), std::move(onReply));
-    }
-    void getPicture(const std::string&, runtime::Callback<std::shared_ptr<runtime::Picture>>) override {}
-    void watch(const std::string&, runtime::Callback<bool>) override {}
-    void openLink(const std::string&) override {}
-    std::unique_ptr<device::WebView> makeView() override { return phone.network.makeView(); }
-
-    Internet& internet_;
-};
 
 enum class Manner { Answers, ErrorStatus, BreaksOff };
 
@@ -91,7 +56,8 @@ protected:
     }
 
     Internet internet{bundle};
-    WiredPhone wired{internet};
+    sim::SimDevice phone{sim::Platform::Android};
+    WiredPhone wired{phone, internet};
     std::promise<std::string> target;
     std::atomic<bool> mayAnswer = false;
     httplib::Server server;
@@ -99,7 +65,7 @@ protected:
 };
 
 TEST_P(StoreServicesOverHttp, TheVersionCheckBelievesOnlyAWholeGoodReply) {
-    wired.phone.system.manufacturer = "iOS";
+    phone.system.manufacturer = "iOS";
     services::VersionChecker::getInstance().start("1234567890");
     EXPECT_EQ(exchange(), "/store/lookup/?id=1234567890");
     EXPECT_EQ(services::VersionChecker::getInstance().isAvaliable(), GetParam() == Manner::Answers);
@@ -107,7 +73,7 @@ TEST_P(StoreServicesOverHttp, TheVersionCheckBelievesOnlyAWholeGoodReply) {
 }
 
 TEST_P(StoreServicesOverHttp, ThePromotionSwitchBelievesOnlyAWholeGoodReply) {
-    wired.phone.app = {.id = "app", .versionNumber = "2.1"};
+    phone.app = {.id = "app", .versionNumber = "2.1"};
     services::GPStatus::getInstance().check();
     EXPECT_THAT(exchange(), testing::MatchesRegex(R"(/gpinfo/\?id=app\.2\.1&r=0\.[0-9]+)"));
     EXPECT_EQ(services::GPStatus::getInstance().isAvaliable(), GetParam() == Manner::Answers);

@@ -38,6 +38,7 @@ void MediaFeed::seek(double seconds) {
         seekTo_ = seconds;
         pictures_.clear();
         sounds_.clear();
+        soundReached_ = 0;
         progress_ = {.info = progress_.info, .reached = seconds};
     });
 }
@@ -98,7 +99,11 @@ void MediaFeed::step(MediaReader& reader, const std::stop_token& stop) {
             pictures_.push_back(std::move(*picture));
         } else {
             sounds_.push_back(std::get<SoundChunk>(std::move(*piece)));
-            progress_.reached = std::max(progress_.reached, sounds_.back().end());
+            soundReached_ = sounds_.back().end();
+        }
+        // Sound comes out of its decoder sooner, so it counts only where there are no pictures to wait for.
+        if (progress_.isOver || sounds_.size() >= MOST_SOUNDS) {
+            progress_.reached = std::max(progress_.reached, soundReached_);
         }
     });
 }

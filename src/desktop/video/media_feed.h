@@ -52,6 +52,7 @@ private:
     Progress progress_;
     std::deque<VideoFrame> pictures_;
     std::deque<SoundChunk> sounds_;
+    double soundReached_ = 0;
     std::optional<double> seekTo_;
     std::atomic<bool> hasStopped_ = false;
     std::jthread thread_;  // last, so that it ends before what it uses

@@ -21,7 +21,8 @@ public:
 /// The computer's speaker, beside the game's mixer. Null, with a warning, if it cannot be opened.
 std::unique_ptr<SampleQueue> openSampleQueue();
 
-/// Keeps a video's sound with its picture. The picture's time leads; sound that has strayed is started again from there.
+/// Keeps a video's sound with its picture. The picture's time leads; sound that has strayed is started again from
+/// there.
 class SoundTrack {
 public:
     /// How far ahead of the picture the sound should be added, in seconds.
