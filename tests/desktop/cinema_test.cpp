@@ -77,6 +77,18 @@ TEST_F(CinemaTest, WhatCameBeforeABreakCanBePlayedAgain) {
     EXPECT_NEAR(stream->time(), 8, 0.1);
 }
 
+TEST_F(CinemaTest, ASeekBeyondTheCutOfATruncatedFileIsNoEndAndCanBeTakenBack) {
+    server.fault = VideoServer::Fault::Truncated;
+    ASSERT_TRUE(starts(episode));
+    stream->seek(7.5);
+    ASSERT_TRUE(waitFor([this] { return !log.empty() || heard(StreamNotice::PlayStop); }));
+    EXPECT_FALSE(heard(StreamNotice::PlayStop));
+
+    stream->seek(0.5);
+    ASSERT_TRUE(waitFor([this] { return stream->time() > 1.5 || log.size() > 1; }));
+    EXPECT_THAT(log, testing::SizeIs(1));
+}
+
 TEST_F(CinemaTest, ClosingWhileTheServerIsSilentFreesTheThreadAndTheConnection) {
     server.fault = VideoServer::Fault::Stalls;
     ASSERT_TRUE(starts(episode));
