@@ -1,3 +1,4 @@
+#include "core/assets_manager.h"
 #include "promo/cross_promo.h"
 #include "runtime/library.h"
 #include "shell/curtain.h"
@@ -169,6 +170,22 @@ TEST(StartUp, GoesOnWithoutWhatItCanSpare) {
     }
     Simulator offline({.prepare = [](sim::SimDevice& device) { device.network.setOnline(false); }, .start = start});
     EXPECT_NO_THROW(Player(offline).reachSelector());
+}
+
+TEST(StartUp, APackageThatLacksItsPartsCountsAsFailed) {
+    for (const std::string id : {"intro", "startscene", "book_selector"}) {
+        SCOPED_TRACE(id);
+        Simulator game({.start = start});
+        ASSERT_TRUE(reach<Loading>(game));
+        AssetsManager::getInstance().requestAssets(id, "packages/game_picegg.pack", {}, {});  // sound, but another's
+        if (id == "intro") {
+            EXPECT_NO_THROW(Player(game).reachSelector());
+        } else {
+            EXPECT_THROW(Player(game).reachSelector(), park::Stuck);
+            EXPECT_EQ(game.device().exitStatus, EXIT_FAILURE);
+        }
+        EXPECT_THAT(game.events().names(Kind::Warning), Contains(HasSubstr(packageFile(id))));
+    }
 }
 
 TEST(StartUp, NamesAPackageThatItCannotSpareAndExits) {

@@ -2,10 +2,16 @@
 
 #include "core/lang_data.h"
 #include "core/sound_ctrller.h"
+#include "runtime/turn.h"
 #include "shell/design_fit.h"
 #include "shell/screens/screen_package.h"
 
 namespace shell {
+namespace {
+
+constexpr int VOICE_BEGINS = 2;  // a frame of the movie
+
+}  // namespace
 
 IntroMovie::IntroMovie() : IClipActivity("IntroMovie") {
     keepDesignFit(*this, *this);
@@ -19,12 +25,13 @@ void IntroMovie::onStart() {
 }
 
 void IntroMovie::show(Clip& view) {
-    ani_ = view.firstChild<Clip>();
-    if (!ani_) return giveUp();
+    Clip* movie = view.firstChild<Clip>();
+    if (!movie || movie->totalFrames() <= VOICE_BEGINS) throw ArtError("it lacks a movie");
+    ani_ = movie;
     ani_->setPosition({924, 957});
     addChild(*ani_);
     ani_->stop();
-    ani_->setHook(2, {*this, &IntroMovie::speak});
+    ani_->setHook(VOICE_BEGINS, {*this, &IntroMovie::speak});
     ani_->setHook(ani_->totalFrames(), {*ani_, &Clip::stop});
     beginIfReady();
 }

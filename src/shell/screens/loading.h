@@ -10,6 +10,9 @@ class Loading final : public Clip {
 public:
     Loading();
     std::string_view classPath() const override { return "Loading"; }
+
+private:
+    void show(Clip& view);
 };
 
 /// The park train's ride across the loading screen.

@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "device/lifecycle.h"
 #include "runtime/log.h"
+#include "runtime/turn.h"
 
 namespace shell {
 namespace {
@@ -24,9 +25,18 @@ void loadScreenPackage(Container& screen, std::string_view id, Callback<Clip&> o
                                      }});
     if (!onFailed) onFailed = {screen, [id] { exitForLackOf(id); }};
 
+    const auto show = [&screen, id, onLoaded, onFailed](Clip& view) {
+        try {
+            onLoaded(view);
+        } catch (const ArtError& error) {
+            warn("Frolvane", "can't use ", packageFile(id), ": ", error.what());
+            screen.removeChildren();
+            onFailed();
+        }
+    };
     auto& assets = AssetsManager::getInstance();
-    if (Clip* held = assets.getAsset(id)) return onLoaded(*held);
-    assets.requestAssets(id, std::move(onLoaded), std::move(onFailed));
+    if (Clip* held = assets.getAsset(id)) return show(*held);
+    assets.requestAssets(id, {screen, show}, onFailed);
 }
 
 }  // namespace shell

@@ -15,6 +15,15 @@ namespace {
 constexpr int TITLE_APPEARS = 15;  // a frame of the animation
 constexpr int LAUNCH_THAT_ASKS_FOR_A_RATING = 2;
 
+/// Looks ahead for the parts that appear later, so that a lack of one is an `ArtError` while the package is loading.
+Clip& expectParts(Clip& ani) {
+    ani.gotoAndStop(TITLE_APPEARS);
+    ani.child("titleMc");
+    ani.gotoAndStop(ani.totalFrames());
+    ani.child("btnPlay");
+    return ani;
+}
+
 }  // namespace
 
 StartScene::StartScene() : IClipActivity("StartScene") {
@@ -36,7 +45,7 @@ void StartScene::onStop() {
 
 void StartScene::show(Clip& view) {
     addChild(view);
-    ani_ = view.child("ani");
+    ani_ = expectParts(view.child("ani"));
     ani_->gotoAndStop(1);
     ani_->setHook(TITLE_APPEARS, {*this, &StartScene::showTitle});
     ani_->setHook(ani_->totalFrames(), {*this, &StartScene::offerPlay});
