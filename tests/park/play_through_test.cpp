@@ -82,6 +82,20 @@ protected:
     }
 };
 
+TEST_F(FirstDay, ThePlayerLeavesFromAFoundBookAndFromTheReader) {
+    openScene(1);
+    unwrapTheFirstBook();
+    settle();
+    ASSERT_TRUE(collection().coversScene());
+    openScene(5);
+
+    tap(collection().child("btnCollection"));
+    tap(collection().child("content.b1"));
+    ASSERT_TRUE(onStage<books::Book>());
+    leave();
+    EXPECT_FALSE(onStage<books::Book>() || collection().coversScene());
+}
+
 TEST_F(FirstDay, VisitsEverySceneFindsEveryBookPlaysEveryGameAndWinsTheMedal) {
     const std::function<void()> ways[] = {
         [&] { unwrapTheFirstBook(); },

@@ -1,5 +1,6 @@
 #include "park/player.h"
 
+#include "books/book.h"
 #include "books/collection_page.h"
 #include "core/game_data.h"
 #include "core/screen_solution.h"
@@ -35,6 +36,24 @@ std::vector<Clip*> covers() {
     std::erase_if(found, [](const Clip* clip) { return clip->classPath() != "SceneCover"; });
     std::ranges::sort(found, {}, &Clip::x);
     return found;
+}
+
+/// Gets back to the scene from the reader, a found book or the collection's panel, all of which hide its back button.
+void closeBooks(const Player& player, sim::Simulator& game, int finger) {
+    constexpr int MOST_STEPS = 6;
+    constexpr Millis LONGEST_FLIGHT = 1100;  // of a found book, to the middle or home
+    auto& page = books::CollectionPage::getInstance();
+    for (int steps = 0; onStage<books::Book>() || page.coversScene(); ++steps) {
+        if (steps == MOST_STEPS) throw Stuck("the books do not close");
+        game.wait(LONGEST_FLIGHT);
+        const auto* reader = onStage<books::Book>();
+        if (!reader && !page.coversScene()) return;
+        const Clip& way = reader                          ? reader->firstChild<Clip>()->child("btnBack")
+                          : page.child("books").visible() ? page.child("books")
+                                                          : page.child("btnBack");
+        game.tap(player.touchPoint(way), finger);
+        if (!game.waitUntil(isCurtainGone)) throw Stuck("waited in vain for the curtain");
+    }
 }
 
 Picture screenWithoutButtons(const sim::Simulator& game) {
@@ -96,6 +115,7 @@ void Player::openScene(int number) {
 void Player::leave() {
     await("the curtain", isCurtainGone);
     if (!openStore()) throw Stuck("no scene is open");
+    closeBooks(*this, game_, SPARE_FINGER);
     game_.tap(touchPoint(promo::CrossPromo::getInstance().child("btnBack")), SPARE_FINGER);
     await("the selector", [] { return !openStore() && !covers().empty(); });
 }
