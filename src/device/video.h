@@ -34,7 +34,8 @@ class VideoStream : public runtime::Owner {
 public:
     virtual ~VideoStream() = default;
 
-    /// Only http and https addresses are played, and those of the bundled site. Nothing more is heard of an earlier one.
+    /// Only http and https addresses are played, and those of the bundled site. Nothing more is heard of an earlier
+    /// one.
     void play(const std::string& url);
     /// These two are noticed only if they change something. A video that has ended counts as paused.
     void pause();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/slide_ctrller.h"
 #include "cartoons/vocabulary.h"
+#include "core/slide_ctrller.h"
 #include "runtime/clip.h"
 
 namespace cartoons {

@@ -59,10 +59,9 @@ void MoviePlay::layout(double width, double height) {
     // A hardware surface lies beneath everything, so the background must leave it free.
     const Rect video = videoRectAt(corner, playerScale);
     aroundVideo_->clear();
-    for (const Rect& side :
-         {Rect{0, 0, video.left(), height}, Rect::spanning({video.left(), 0}, {width, video.top()}),
-          Rect::spanning({video.right(), video.top()}, {width, height}),
-          Rect::spanning({video.left(), video.bottom()}, {video.right(), height})}) {
+    for (const Rect& side : {Rect{0, 0, video.left(), height}, Rect::spanning({video.left(), 0}, {width, video.top()}),
+                             Rect::spanning({video.right(), video.top()}, {width, height}),
+                             Rect::spanning({video.left(), video.bottom()}, {video.right(), height})}) {
         aroundVideo_->fill(side, {});
     }
 }

@@ -112,7 +112,8 @@ void CtrlBar::arrange(double scale, double width, double trackWidth) {
         return part;
     };
     stretch("ctrlBarBg", width);
-    for (const char* track : {"pbarBg", "pbarMask", "progressBar"}) stretch(track, trackWidth).setPosition(TRACK * scale);
+    for (const char* track : {"pbarBg", "pbarMask", "progressBar"})
+        stretch(track, trackWidth).setPosition(TRACK * scale);
 
     stopTweens(view_->child("playMc"));
     place(view_->child("playMc"), PLAY_BUTTON * scale, scale);
