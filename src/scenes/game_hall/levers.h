@@ -2,18 +2,13 @@
 
 #include "core/log_app.h"
 #include "play/objects/tap_items.h"
+#include "scenes/common/lever.h"
 #include "scenes/game_hall/cabinets.h"
 
 namespace game_hall {
 
 /// A lever. A tap swings it once.
-class YaoGan : public Click2Play {
-public:
-    using Click2Play::Click2Play;
-
-protected:
-    void handleClick() override { play(); }
-};
+using YaoGan = common::Lever;
 
 /// The red or the yellow lever. Pulled from rest, it turns the robot's eyes its way.
 class SteeringLever final : public YaoGan {

@@ -2,6 +2,7 @@
 
 #include "play/holders/surface.h"
 #include "play/objects/tap_items.h"
+#include "scenes/common/lever.h"
 #include "scenes/slides/vocabulary.h"
 
 namespace slides {
@@ -17,12 +18,6 @@ private:
 };
 
 /// The cableway's lever, which sends the cabin up the mountain and back. Its art stops at frame 1.
-class SuoDaoKouGan final : public Click2Play {
-public:
-    using Click2Play::Click2Play;
-
-private:
-    void handleClick() override { play(); }
-};
+using SuoDaoKouGan = common::Lever;
 
 }  // namespace slides
