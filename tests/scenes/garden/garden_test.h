@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/park_test.h"
+#include "support/scene_test.h"
 
 namespace play {
 
@@ -8,14 +8,13 @@ using testing::Contains;
 using testing::Not;
 
 /// The fishing garden at the first visit.
-class GardenTest : public support::ParkTest {
+class GardenTest : public support::SceneTest {
 protected:
     static constexpr int GARDEN = 3;
 
-    GardenTest() { openScene(GARDEN); }
+    GardenTest() : SceneTest(GARDEN) {}
 
     Clip& thing(std::string_view name, size_t index = 0) const { return find(concat("ui.huwai.", name), index); }
-    bool liesOnTheFloor(const SceneItem& item) const { return item.floor() == &scene(); }
     /// Leaves the scene and opens it again, in the same launch.
     void visitAgain() { openScene(GARDEN); }
 };

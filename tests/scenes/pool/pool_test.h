@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data_manager.h"
-#include "support/park_test.h"
+#include "support/scene_test.h"
 
 namespace play {
 
@@ -11,11 +11,11 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// The pool, just opened for the first time.
-class PoolTest : public support::ParkTest {
+class PoolTest : public support::SceneTest {
 protected:
     static constexpr int POOL = 7;
 
-    PoolTest() { openScene(POOL); }
+    PoolTest() : SceneTest(POOL) {}
 
     /// `thing("HuaTi")` is the pool's slide.
     template <class T = Clip>
@@ -23,12 +23,6 @@ protected:
         return find<T>(concat("ui.yongchi.", name), index);
     }
     size_t count(std::string_view name) const { return findAll(concat("ui.yongchi.", name)).size(); }
-
-    /// Carries it to a point of `target`, and waits until it has come to rest.
-    void put(const DisplayObject& source, const DisplayObject& target, Point inTarget = {}) {
-        carry(source, target, inTarget);
-        settle();
-    }
 
     static bool isInWater(const Clip& item) { return item.child("waterWave").visible(); }
 };

@@ -2,7 +2,7 @@
 
 #include "core/data_manager.h"
 #include "scenes/stage/vocabulary.h"
-#include "support/park_test.h"
+#include "support/scene_test.h"
 
 namespace stage {
 
@@ -13,21 +13,16 @@ using testing::Not;
 using testing::SizeIs;
 
 /// The theatre at the first visit.
-class TheatreTest : public support::ParkTest {
+class TheatreTest : public support::SceneTest {
 protected:
     static constexpr int THEATRE = 5;
 
-    TheatreTest() { openScene(THEATRE); }
+    TheatreTest() : SceneTest(THEATRE) {}
 
     /// One of the theatre's own things, by the end of its class path.
     template <class T = Clip>
     T& the(std::string_view name, size_t index = 0) const {
         return find<T>(concat("ui.juesebanyan.", name), index);
-    }
-    /// Carries it to a point of `target`, and waits until all is at rest.
-    void put(const DisplayObject& source, const DisplayObject& target, Point point = {}) {
-        carry(source, target, point);
-        settle();
     }
     void throwAway(const DisplayObject& source) { put(source, the("LaJiTong"), {0, -90}); }
     static std::string stored(const std::string& key) { return readData(key).value_or(""); }
