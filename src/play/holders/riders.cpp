@@ -32,6 +32,10 @@ InteractiveObj* occupantOf(const Container& layer) {
     return things.empty() ? nullptr : things.back();
 }
 
+void releaseOccupant(const Container& layer, const IDropHandler& holder) {
+    if (InteractiveObj* occupant = occupantOf(layer)) occupant->releaseSelf(&holder);
+}
+
 int riderOf(const Container& layer) {
     const InteractiveObj* occupant = occupantOf(layer);
     return occupant ? occupant->skin() : 0;

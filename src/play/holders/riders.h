@@ -9,6 +9,9 @@ namespace play {
 /// The thing that came into `layer` last, or null.
 InteractiveObj* occupantOf(const Container& layer);
 
+/// Has the scene drop the occupant of `layer` again, if there is one, anywhere but into `holder`.
+void releaseOccupant(const Container& layer, const IDropHandler& holder);
+
 /// The animal number of the occupant; 0 if there is none, or it is no character.
 int riderOf(const Container& layer);
 

@@ -40,7 +40,7 @@ void Seat::save() {
 void Seat::recover() {
     DropContainer::recover();
     if (setup_.keeps == SeatSetup::Keeps::Rows) {
-        Utils::autoLoad(*layer_, Utils::readChildren(getAssetId()).value_or(setup_.defaults));
+        Utils::loadChildren(getAssetId(), *layer_, setup_.defaults);
     } else {
         restoreRider(*layer_, readNumber(getAssetId()).value_or(setup_.defaultRider), setup_.place);
     }

@@ -88,6 +88,10 @@ void Utils::saveChildren(const std::string& key, const Container& container) {
     writeRecord(key, getChildren(container));
 }
 
+void Utils::loadChildren(const std::string& key, Container& container, const ChildRows& defaults) {
+    autoLoad(container, readChildren(key).value_or(defaults));
+}
+
 std::optional<ChildRows> Utils::readChildren(const std::string& key) {
     return readRecord<ChildRows>(key);
 }

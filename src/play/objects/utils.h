@@ -13,6 +13,8 @@ struct Utils {
 
     /// Stores `getChildren` under `key`.
     static void saveChildren(const std::string& key, const Container& container);
+    /// Loads the list that is stored under `key`, or else `defaults`.
+    static void loadChildren(const std::string& key, Container& container, const ChildRows& defaults = {});
     /// Nothing if no sound list is stored under `key`; an empty list is a list.
     static std::optional<ChildRows> readChildren(const std::string& key);
 

@@ -75,7 +75,7 @@ std::shared_ptr<Picture> PaiZhaoTing::capture() {
 void PaiZhaoTing::print() {
     light_.stop();
     const auto picture = capture();
-    if (InteractiveObj* earlier = occupantOf(slot_)) earlier->releaseSelf(this);
+    releaseOccupant(slot_, *this);
     slot_.add<Photo>(symbol(Photo::CLASS_PATH), picture).setPosition(PRINT.centre());
 
     slot_.setIgnoresTouches(true);

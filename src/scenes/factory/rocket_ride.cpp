@@ -45,7 +45,7 @@ void QiLuoJia::save() {
 
 void QiLuoJia::recover() {
     DropContainer::recover();
-    Utils::autoLoad(*riders_, Utils::readChildren(getAssetId()).value_or(ChildRows{}));
+    Utils::loadChildren(getAssetId(), *riders_);
     if (riders_->numChildren() > 0) start();
 }
 

@@ -19,7 +19,7 @@ public:
     void recover() override {
         BaseLongChair::recover();
         if (getAssetId().empty()) setAssetId("youxiting_" + name());
-        if (const auto rows = Utils::readChildren(getAssetId())) Utils::autoLoad(layer(), *rows);
+        Utils::loadChildren(getAssetId(), layer());
     }
 };
 

@@ -33,7 +33,7 @@ const QiaoQiaoBan::End* QiaoQiaoBan::endNear(const InteractiveObj& rider) const 
 
 void QiaoQiaoBan::handleDrop(InteractiveObj& rider) {
     const End& end = *endNear(rider);
-    if (InteractiveObj* old = occupantOf(end.seat)) old->releaseSelf(this);
+    releaseOccupant(end.seat, *this);
     rider.moveInto(end.seat);
     rider.setPosition(end.place);
 }

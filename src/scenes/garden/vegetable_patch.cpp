@@ -4,6 +4,7 @@
 
 #include "play/objects/interactive_obj.h"
 #include "runtime/library.h"
+#include "scenes/common/hand_out.h"
 
 namespace garden {
 namespace {
@@ -65,9 +66,7 @@ void FrontFlower2::pull(const TouchEvent& press) {
 }
 
 void FrontFlower2::handOver(TouchEvent& press) {
-    auto& vegetable = addSymbol<InteractiveObj>(*this, VEGETABLES[Crop::getInstance().kind - 1]);
-    vegetable.setPosition(globalToLocal(press.point));
-    vegetable.prepare4Drag(press);
+    common::handOut(*this, VEGETABLES[Crop::getInstance().kind - 1], press);
 
     Clip& picking = rabbit_.child("picking");
     picking.child("food").gotoAndStop(NO_VEGETABLE);

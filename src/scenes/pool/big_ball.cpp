@@ -58,7 +58,7 @@ bool BBall::canAcceptItem(const Landing& at) const {
 }
 
 void BBall::handleDrop(InteractiveObj& character) {
-    if (InteractiveObj* old = occupantOf(person_)) old->releaseSelf(this);
+    releaseOccupant(person_, *this);
     LogApp::getInstance().logEvent("拖拽人物到大球");
     character.moveInto(person_);
     character.moveTo(RIDER_PLACE);

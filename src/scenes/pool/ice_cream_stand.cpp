@@ -4,6 +4,7 @@
 #include "core/sound_ctrller.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
+#include "scenes/common/hand_out.h"
 #include "scenes/pool/ice_cream.h"
 
 namespace pool {
@@ -18,13 +19,6 @@ constexpr Nozzle NOZZLES[] = {{-220, 3}, {-136, 2}, {-54, 1}};
 constexpr double NOZZLE_REACH = 30;
 constexpr int TOPPINGS_ON_PLATE = 6;
 
-/// Makes a new thing under the finger, which then drags it.
-void handOut(Container& source, std::string_view path, TouchEvent& press) {
-    auto& item = addSymbol<InteractiveObj>(source, path);
-    item.setPosition(source.globalToLocal(press.point));
-    item.prepare4Drag(press);
-}
-
 }  // namespace
 
 IcecreamStore::IcecreamStore(const Symbol& art)
@@ -34,7 +28,7 @@ IcecreamStore::IcecreamStore(const Symbol& art)
 }
 
 void IcecreamStore::onCupDown(TouchEvent& press) {
-    handOut(*this, "ui.yongchi.Icecream", press);
+    common::handOut(*this, "ui.yongchi.Icecream", press);
 }
 
 void IcecreamStore::checkIcecream(const FoodMove& move) {
@@ -55,7 +49,8 @@ IcecreamDecosPlante::IcecreamDecosPlante(const Symbol& art, std::string def) : C
 }
 
 void IcecreamDecosPlante::onDown(TouchEvent& press) {
-    if (const std::string_view topping = toppingAt(press.point); !topping.empty()) handOut(*this, topping, press);
+    if (const std::string_view topping = toppingAt(press.point); !topping.empty())
+        common::handOut(*this, topping, press);
 }
 
 std::string_view IcecreamDecosPlante2::toppingAt(Point screenPoint) const {

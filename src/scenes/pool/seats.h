@@ -30,8 +30,7 @@ public:
     void recover() override {
         if (getAssetId().empty()) setAssetId("yongchi_" + name());
         const ChildRows sunbather{{"ui.base.Person", SEAT.x, SEAT.y, "Person20"}};
-        Utils::autoLoad(layer(),
-                        Utils::readChildren(getAssetId()).value_or(name() == "tangyi2" ? sunbather : ChildRows{}));
+        Utils::loadChildren(getAssetId(), layer(), name() == "tangyi2" ? sunbather : ChildRows{});
     }
 
 private:

@@ -50,7 +50,7 @@ void DaHuaTi::handleDrop(InteractiveObj& item) {
 }
 
 void DaHuaTi::letOff(const Chute& chute) {
-    if (InteractiveObj* rider = occupantOf(*chute.layer)) rider->releaseSelf(this);
+    releaseOccupant(*chute.layer, *this);
 }
 
 void DaHuaTi::save() {

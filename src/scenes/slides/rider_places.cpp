@@ -34,7 +34,7 @@ Container* RiderPlaces::placeFor(const InteractiveObj& item) const {
 void RiderPlaces::handleDrop(InteractiveObj& item) {
     Container* chosen = placeFor(item);
     if (!chosen) return;
-    if (InteractiveObj* old = occupantOf(*chosen)) old->releaseSelf(this);
+    releaseOccupant(*chosen, *this);
     item.moveInto(*chosen);
     item.setPosition(feet_);
 }

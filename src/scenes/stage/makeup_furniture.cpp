@@ -3,6 +3,7 @@
 #include "core/log_app.h"
 #include "play/objects/utils.h"
 #include "runtime/library.h"
+#include "scenes/common/hand_out.h"
 
 namespace stage {
 namespace {
@@ -19,9 +20,7 @@ MakeupDesk3::MakeupDesk3(const Symbol& art, const std::string& key, const ChildR
 }
 
 void MakeupDesk3::onDown(TouchEvent& press) {
-    auto& mask = addSymbol<InteractiveObj>(*this, "ui.juesebanyan.MianMo");
-    mask.setPosition(globalToLocal(press.point));
-    mask.prepare4Drag(press);
+    common::handOut(*this, "ui.juesebanyan.MianMo", press);
     LogApp::getInstance().logEvent("面膜");
 }
 
@@ -39,7 +38,7 @@ void MakeupDengZi::recover() {
     if (getAssetId().empty()) setAssetId("juesebanyan_makeupdeng" + name());
     const ChildRow wolf{"ui.base.Person", 0, 20, "Person15"};
     const auto defaults = name() == "dengzi1" ? ChildRows{wolf} : ChildRows{};
-    Utils::autoLoad(layer(), Utils::readChildren(getAssetId()).value_or(defaults));
+    Utils::loadChildren(getAssetId(), layer(), defaults);
 }
 
 MakeupPlante::MakeupPlante(const Symbol& art)

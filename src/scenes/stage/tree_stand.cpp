@@ -45,7 +45,7 @@ bool TreeClothSuit::canAcceptItem(const Landing& at) const {
 void TreeClothSuit::handleDrop(InteractiveObj& item) {
     if (item.type == TYPE_CLOTHE) return cloth_.hang(item);
     const Side& side = item.getPointIn(*this).x < 0 ? sides_.front() : sides_.back();
-    if (InteractiveObj* old = occupantOf(side.holder)) old->releaseSelf(this);
+    releaseOccupant(side.holder, *this);
     item.moveInto(side.holder);
     item.setPose(side.branchPose);
 }

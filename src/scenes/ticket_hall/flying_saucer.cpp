@@ -85,7 +85,7 @@ void FeiDie::save() {
 
 void FeiDie::recover() {
     DropContainer::recover();
-    Utils::autoLoad(riders_, Utils::readChildren(getAssetId()).value_or(ChildRows{}));
+    Utils::loadChildren(getAssetId(), riders_);
     takeOff();
 }
 
