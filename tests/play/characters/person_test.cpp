@@ -1,3 +1,5 @@
+#include <set>
+
 #include "play/characters/playroom.h"
 #include "play/characters/red_eye.h"
 #include "play/holders/riders.h"
@@ -113,6 +115,21 @@ TEST_F(PersonTest, EveryAnimalStandsOnItsOriginAndHasACall) {
     }
     EXPECT_THAT(sounds(), SizeIs(ANIMAL_COUNT));
     EXPECT_THAT(sim.events().names(sim::Kind::Warning), IsEmpty());
+}
+
+/// A load stands with its bottom on the head point, so the head is drawn down from there: a head that rose above it
+/// would swallow the load's foot. Only hair may stand up behind a load: a mane, a crest or a tuft.
+TEST_F(PersonTest, EveryAnimalsCrownIsAtItsHeadPoint) {
+    const std::set<int> hairy{A_MONEKY, A_BIRD, A_LION, A_WOLF, A_COW, A_HORSE, A_BAT};
+    for (int animal = 1; animal <= ANIMAL_COUNT; ++animal) {
+        Person& person = stand(animal);
+        person.wardrobe().wear({.cloth = animal, .hat = Hat::NONE, .glass = Glass::NONE});
+        const Point crown = SPOT + buildOf(animal).headPoint;
+        EXPECT_TRUE(stage().hitTest(crown + Point{0, 8}).isWithin(person)) << animal;
+        const bool aboveIt = stage().hitTest(crown - Point{0, 8}).isWithin(person);
+        EXPECT_FALSE(aboveIt && !hairy.contains(animal)) << animal;
+        room->removeChild(person);
+    }
 }
 
 TEST_F(PersonTest, ComesBackAfterALaunchAsItWasLeft) {
