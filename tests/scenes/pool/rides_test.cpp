@@ -60,6 +60,22 @@ TEST_F(Rides, EverySeatKeepsItsRider) {
     EXPECT_TRUE(thing("TanHuangYa").isPlaying());
 }
 
+/// The board stands high: whoever stands on it, as it first comes, is seen whole, ears and hat and all.
+TEST_F(Rides, WhoeverStandsOnTheDivingBoardIsSeenWhole) {
+    const auto isCutOffAtTheTop = [](const DisplayObject& rider) {
+        for (double x = 0; x < stage().screen().width; x += 2) {
+            if (stage().hitTest({x, 0.5}).isWithin(rider)) return true;
+        }
+        return false;
+    };
+    for (int animal = 1; animal <= ANIMAL_COUNT; ++animal) {
+        if (animal == A_GIRAFFE) continue;  // it never leaves its own scene
+        put(person(animal), thing("TiaoBan"), {-160, -60});
+        ASSERT_TRUE(person(animal).isWithin(thing("TiaoBan"))) << animal;
+        EXPECT_FALSE(isCutOffAtTheTop(person(animal))) << animal;
+    }
+}
+
 TEST_F(Rides, ASwimRingShowsTheGardensRider) {
     constexpr int GARDEN = 3;
     openScene(GARDEN);
