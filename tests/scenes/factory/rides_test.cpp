@@ -17,6 +17,20 @@ protected:
     static bool hasBook() { return books::CollectionPage::getInstance().isBookGot(2); }
 };
 
+/// The monkey's pad stands before the photo booth's right side: its rider hovers beside the stage, not before it.
+TEST_F(FactoryRides, TheMonkeysRiderLeavesTheBoothsStageInSight) {
+    seat(A_MONEKY, 3);
+    ASSERT_NEAR(pad(3).y(), HOVERING, 0.01);
+    const Clip& booth = find("ui.bcgc.PaiZhaoTing");
+    look(scenePoint(booth).x);
+    for (double x = -248; x < 151; x += 8) {
+        for (double y = 100; y < 381; y += 8) {
+            const Point point = booth.localToGlobal({x, y});
+            ASSERT_FALSE(stage().hitTest(point).isWithin(person(A_MONEKY))) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(FactoryRides, APadHoversWhileItIsRiddenAndThenLands) {
     seat(A_FOX, 1);
     EXPECT_THAT(sounds(), Contains("audio/bengchuang/fly.mp3"));
