@@ -96,6 +96,28 @@ TEST_F(Rides, OfTwoLetGoOnOneLaneTheSecondRidesAndTheFirstIsNotLost) {
     EXPECT_THAT(sounds(), Contains("audio/yongchi/huati.mp3").Times(1));
 }
 
+TEST_F(Rides, ARiderTakenOffTheTopBeforeItSitsDoesNotRide) {
+    auto& slide = thing<DropContainer>("HuaTi");
+    const Clip& lane = slide.child("rightView");
+    carry(person(20), slide, {210, -20});
+    game.wait(60);
+    pickUp(person(20));
+    holdAt({3560, 900});
+    letGo();
+    settle();
+    EXPECT_THAT(sounds(), Not(Contains("audio/yongchi/huati.mp3")));
+    EXPECT_EQ(lane.currentFrame(), 1);
+
+    // A tap only pauses it on its way, and the lane takes the next rider at once.
+    carry(person(19), slide, {210, -20});
+    game.wait(60);
+    tap(person(19));
+    game.wait(3000);
+    EXPECT_THAT(sounds(), Contains("audio/yongchi/huati.mp3").Times(1));
+    EXPECT_TRUE(isSwimming(19));
+    EXPECT_TRUE(isSwimming(20));
+}
+
 TEST_F(Rides, ARideThatWasLeftBeginsAgain) {
     auto& slide = thing<DropContainer>("HuaTi");
     carry(person(20), slide, {210, -20});
