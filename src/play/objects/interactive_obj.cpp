@@ -97,6 +97,7 @@ void InteractiveObj::prepare4Drag(TouchEvent& press, std::optional<Point> screen
 void InteractiveObj::startDrag(int finger, Point screenPoint) {
     if (!isOnStage()) return doAction(ActionInfo::Released);  // it was taken away while the finger rested on it
     forgetJourney();
+    setOut();
     grip_.hold(finger);
     bubble(DRAG_START, TouchedPointItem{this, finger, screenPoint, parent()->globalToLocal(screenPoint)});
 }
@@ -125,6 +126,7 @@ void InteractiveObj::doAction(ActionInfo action) {
 }
 
 void InteractiveObj::moveTo(Point target, Callback<> then) {
+    setOut();
     heldUp_.reset();
     moveCompleteCallback_ = std::move(then);
     motion_.add(position(), target);
@@ -143,6 +145,7 @@ void InteractiveObj::comeToRest() {
 }
 
 void InteractiveObj::releaseSelf(const IDropHandler* handler) {
+    setOut();
     Container* layer = culledFrom(*this);
     DisplayObject& sender = layer ? static_cast<DisplayObject&>(*layer) : *this;
     if (sender.isOnStage()) {
@@ -174,7 +177,9 @@ void InteractiveObj::followWater() {
     const IFloor* ground = floor();
     const bool inWater = ground && ground->isWater(position());
     if (inWater && isPerson()) doAction(ActionInfo::RemoveMud);
-    if (inWater && !waterWaveView_->visible()) showFx("audio/yongchi/inwater.mp3");
+    // Only what comes into the water splashes: a thing found lying in it, when it is made or comes into view, does not.
+    if (inWater && wasInWater_ == false) showFx("audio/yongchi/inwater.mp3");
+    wasInWater_ = inWater;
     waterWaveView_->setVisible(inWater);
 }
 

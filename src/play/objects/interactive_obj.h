@@ -120,6 +120,8 @@ private:
     void onTap();
     void forgetJourney();
     void followWater();
+    /// It is on its way from where it lay, so it splashes if it comes into the water.
+    void setOut() { wasInWater_ = false; }
     void doReborn();
     void leaveFloor();
 
@@ -133,6 +135,7 @@ private:
     std::string clickSound_;
     std::optional<BornInfo> bornInfo_;
     Weak<DisplayObject> waterWaveView_;
+    std::optional<bool> wasInWater_;  ///< unknown until it is first seen or sets out
     Scope touchable_;
     Scope stepping_;
     Scope awaitingRebirth_;

@@ -3,6 +3,8 @@
 namespace play {
 namespace {
 
+constexpr auto SPLASH = "audio/yongchi/inwater.mp3";
+
 class Rides : public PoolTest {
 protected:
     bool isSwimming(int animal) const { return person(animal).floor() && scene().isWater(person(animal).position()); }
@@ -38,7 +40,24 @@ TEST_F(Rides, TheWaterIsWhereItIsDrawn) {
     carry(ball, {4850, 880});
     settle();
     EXPECT_TRUE(isInWater(ball));
-    EXPECT_THAT(sounds(), Contains("audio/yongchi/inwater.mp3").Times(1));
+    EXPECT_THAT(sounds(), Contains(SPLASH).Times(1));
+}
+
+TEST_F(Rides, OnlyWhatEntersTheWaterSplashes) {
+    const auto lookAlong = [&] {
+        for (const double x : {0, 2000, 4000, 6000}) look(x);
+        game.waitFrames(2);
+    };
+    lookAlong();
+    ASSERT_TRUE(isInWater(thing("LBall3", 3)));
+    EXPECT_THAT(sounds(), Not(Contains(SPLASH)));
+    comeBackTo(POOL);
+    lookAlong();
+    EXPECT_THAT(sounds(), Not(Contains(SPLASH)));
+
+    carry(thing("LBall3", 3), {4850, 880});
+    settle();
+    EXPECT_THAT(sounds(), Contains(SPLASH).Times(1));
 }
 
 TEST_F(Rides, EverySeatKeepsItsRider) {
