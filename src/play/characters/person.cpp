@@ -139,7 +139,7 @@ void Person::onItemMove(const MoveCheck& move) {
 bool Person::canAcceptItem(const Landing& at) const {
     const Rect whole = bounds();
     const Rect bodyBox{-87, whole.y, 176, whole.height};
-    if (at.item.type == TYPE_HAT) return !wardrobe_.isTree() && at.rect.intersects(bodyBox);
+    if (at.item.type == TYPE_HAT) return at.rect.intersects(bodyBox);
     if (const auto grip = gripPointIn(at.item, *this); grip && at.item.type != TYPE_SHU_CHA) {
         return between(grip->x, -150, 150) && between(grip->y, -250, 30);
     }

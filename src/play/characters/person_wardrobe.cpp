@@ -12,6 +12,7 @@ constexpr Point FACE_POINT{-5, -132};
 constexpr double MASK_REACH = 80;
 constexpr double HEAD_DEPTH = 100;  // hats and glasses let go further below their places are carried, not worn
 constexpr Point GARMENT_FALL{-50, 60};
+constexpr double IN_FRONT = 10;  // below the feet, so that what falls there lies in front of them
 
 }  // namespace
 
@@ -81,6 +82,11 @@ bool PersonWardrobe::putOn(InteractiveObj& item, const Landing& at) {
         return true;
     }
 
+    if (item.type == TYPE_HAT && isTree()) {
+        item.moveInto(person_);  // a tree wears no hat: it shakes it off
+        giveBack(&item);
+        return true;
+    }
     if (item.type == TYPE_MIAN_MO && distance(at.point, FACE_POINT) < MASK_REACH) {
         giveBack(takeOffMask());
         mianMoView_.setVisible(true);
@@ -124,8 +130,11 @@ void PersonWardrobe::releaseHat() {
     giveBack(takeOffHat());
 }
 
+/// It falls out beside the feet, as a garment does, and lies in front of them, where it is seen and can be taken again.
 void PersonWardrobe::giveBack(InteractiveObj* thing) {
-    if (thing) thing->releaseSelf(&person_);
+    if (!thing) return;
+    const double fall = person_.getPlaceArea().bottom() + IN_FRONT - thing->getValidRect(person_).bottom();
+    thing->moveByAndRelease({GARMENT_FALL.x, std::max(fall, 0.0)}, &person_);
 }
 
 InteractiveObj* PersonWardrobe::takeOffGlasses() {

@@ -58,10 +58,26 @@ void InteractiveObj::onDown(TouchEvent& press) {
     press.consume();
     showFx(clickSound_);
     createBornInfo();
-    motion_.halt();
+    holdUp();
     unhandledTouch_ = {this, press.id, press.point, parent()->globalToLocal(press.point)};
     doAction(ActionInfo::Selected);
-    grip_.decide(press, {*this, &InteractiveObj::handleAsClick}, {*this, &InteractiveObj::handleAsDrag});
+    grip_.decide(press, {*this, &InteractiveObj::onTap}, {*this, &InteractiveObj::handleAsDrag});
+}
+
+/// Whoever sent it on its way must not take it from under the finger when it would have arrived.
+void InteractiveObj::holdUp() {
+    if (isMoving() || moveCompleteCallback_) heldUp_ = Journey{motion_, std::exchange(moveCompleteCallback_, {})};
+    motion_.halt();
+}
+
+void InteractiveObj::onTap() {
+    handleAsClick();
+    // Unless the tap itself has sent it somewhere, it goes on from where it was stopped.
+    auto journey = std::exchange(heldUp_, {});
+    if (!journey || !parent()) return;
+    motion_ = journey->motion;
+    motion_.standStill();
+    moveCompleteCallback_ = std::move(journey->then);
 }
 
 void InteractiveObj::handleAsClick() {
@@ -80,8 +96,8 @@ void InteractiveObj::prepare4Drag(TouchEvent& press, std::optional<Point> screen
 
 void InteractiveObj::startDrag(int finger, Point screenPoint) {
     if (!isOnStage()) return doAction(ActionInfo::Released);  // it was taken away while the finger rested on it
-    motion_.halt();
-    moveCompleteCallback_ = {};
+    forgetJourney();
+    setOut();
     grip_.hold(finger);
     bubble(DRAG_START, TouchedPointItem{this, finger, screenPoint, parent()->globalToLocal(screenPoint)});
 }
@@ -110,18 +126,26 @@ void InteractiveObj::doAction(ActionInfo action) {
 }
 
 void InteractiveObj::moveTo(Point target, Callback<> then) {
+    setOut();
+    heldUp_.reset();
     moveCompleteCallback_ = std::move(then);
     motion_.add(position(), target);
 }
 
-void InteractiveObj::comeToRest() {
+void InteractiveObj::forgetJourney() {
     motion_.halt();
     moveCompleteCallback_ = {};
+    heldUp_.reset();
+}
+
+void InteractiveObj::comeToRest() {
+    forgetJourney();
     stopTweens(*this);
     setPose({position()});
 }
 
 void InteractiveObj::releaseSelf(const IDropHandler* handler) {
+    setOut();
     Container* layer = culledFrom(*this);
     DisplayObject& sender = layer ? static_cast<DisplayObject&>(*layer) : *this;
     if (sender.isOnStage()) {
@@ -153,7 +177,9 @@ void InteractiveObj::followWater() {
     const IFloor* ground = floor();
     const bool inWater = ground && ground->isWater(position());
     if (inWater && isPerson()) doAction(ActionInfo::RemoveMud);
-    if (inWater && !waterWaveView_->visible()) showFx("audio/yongchi/inwater.mp3");
+    // Only what comes into the water splashes: a thing found lying in it, when it is made or comes into view, does not.
+    if (inWater && wasInWater_ == false) showFx("audio/yongchi/inwater.mp3");
+    wasInWater_ = inWater;
     waterWaveView_->setVisible(inWater);
 }
 

@@ -51,7 +51,8 @@ public:
 
     // Travelling by itself, in its parent's coordinates.
 
-    /// `then` replaces any earlier one. It runs when the motion is over, also if it was stopped, but not once dragged.
+    /// `then` replaces any earlier one. It runs when the motion is over, also if it was stopped. A finger that comes
+    /// down on the thing puts both off: a tap lets them go on, a drag forgets them.
     void moveTo(Point target, Callback<> then = {});
     void moveBy(Point offset, Callback<> then = {}) { moveTo(position() + offset, std::move(then)); }
     void stopMove() { motion_.clear(); }
@@ -108,13 +109,25 @@ private:
         double rotation = 0;
     };
 
+    /// The rest of a journey that a finger has put off.
+    struct Journey {
+        Motion motion;
+        Callback<> then;
+    };
+
     void handleEnterFrame();
+    void holdUp();
+    void onTap();
+    void forgetJourney();
     void followWater();
+    /// It is on its way from where it lay, so it splashes if it comes into the water.
+    void setOut() { wasInWater_ = false; }
     void doReborn();
     void leaveFloor();
 
     Motion motion_;
     Callback<> moveCompleteCallback_;
+    std::optional<Journey> heldUp_;
     Millis lastStamp_ = now();
     Grip grip_;
     TouchedPointItem unhandledTouch_;
@@ -122,6 +135,7 @@ private:
     std::string clickSound_;
     std::optional<BornInfo> bornInfo_;
     Weak<DisplayObject> waterWaveView_;
+    std::optional<bool> wasInWater_;  ///< unknown until it is first seen or sets out
     Scope touchable_;
     Scope stepping_;
     Scope awaitingRebirth_;

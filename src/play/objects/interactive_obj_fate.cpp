@@ -35,6 +35,7 @@ bool InteractiveObj::hideAtBirthplace() {
     grip_.letGo();
     comeToRest();
     setVisible(false);
+    wasInWater_.reset();  // it splashes when it falls back, not while it waits unseen
     setPose({.position = bornInfo_->position, .rotation = bornInfo_->rotation});
     leaveFloor();
     bornInfo_->parent->addChild(*this);

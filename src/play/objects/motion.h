@@ -24,6 +24,8 @@ public:
     /// Forgets the targets; `halt` also forgets the speed.
     void clear() { propsVo_.clear(); }
     void halt();
+    /// Keeps the targets, and sets out again from a standstill.
+    void standStill() { yspeed_ = 0; }
     bool isOver() const { return propsVo_.empty(); }
 
     /// Where a thing at `position` is `dt` later. `gravity` is 1, or -1 for a thing that floats.

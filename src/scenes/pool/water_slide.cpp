@@ -38,7 +38,9 @@ void HuaTi::handleDrop(InteractiveObj& character) {
         waiting->releaseSelf(this);
     }
     character.moveInto(lane.person);
-    character.moveTo(RIDER_PLACE, {*this, [&lane] {
+    // The character owns the callback that names it.
+    character.moveTo(RIDER_PLACE, {*this, [&lane, &character] {
+                                       if (occupantOf(lane.person) != &character) return;
                                        showFx("audio/yongchi/huati.mp3");
                                        lane.view.play();
                                    }});

@@ -56,7 +56,8 @@ void WaterMachine::handleDrop(InteractiveObj& item) {
     item.moveInto(cupHolder_);
     // The item owns the callback that names it.
     item.moveTo(UNDER_THE_TAP, {*this, [this, &item] {
-                                    if (auto* cup = item.as<Cup>(); cup && cup->isEmpty()) fill(*cup);
+                                    auto* cup = item.as<Cup>();
+                                    if (cup && cup->isEmpty() && cup->parent() == &cupHolder_) fill(*cup);
                                 }});
 }
 

@@ -35,7 +35,12 @@ TEST_F(DressingTest, NewClothesPushOutTheOldAndTheSameGarmentComesBack) {
     ASSERT_EQ(room->children<Cloth>().size(), 1u);
     EXPECT_EQ(room->firstChild<Cloth>()->clothId(), 1);
     EXPECT_EQ(room->firstChild<Cloth>()->position(), (SPOT + Point{-50, 60}));
-    EXPECT_FALSE(drop(centred(Hat::createHat(*room, 4), {0, -200}), rabbit));
+    Hat& hat = centred(Hat::createHat(*room, 4), {0, -200});
+    givenBack();
+    ASSERT_TRUE(drop(hat, rabbit));  // and shaken off, as a tree wears no hat
+    sim.wait(1500);
+    EXPECT_THAT(givenBack(), ElementsAre("ui.hats.Hat4"));
+    EXPECT_EQ(hat.parent(), room);
 
     ASSERT_TRUE(drop(centred(Cloth::create(*room, 7), {0, -50}), rabbit));
     sim.wait(1500);
@@ -54,8 +59,11 @@ TEST_F(DressingTest, ATreeCostumeFromAnEarlierLaunchIsNotMadeAgain) {
 TEST_F(DressingTest, AHatAndALoadTakeTurnsOnTheHead) {
     auto& load = thing({40, -200});
     ASSERT_TRUE(drop(load, rabbit));
-    EXPECT_THAT(givenBack(), ElementsAre("ui.hats.Hat1"));
     EXPECT_LT(distance(load.getValidRect(rabbit).bottomCentre(), {1, -222}), 0.001);
+    sim.wait(1500);
+    EXPECT_THAT(givenBack(), ElementsAre("ui.hats.Hat1"));
+    ASSERT_EQ(room->children<Hat>().size(), 1u);
+    EXPECT_GT(room->firstChild<Hat>()->getValidRect(rabbit).bottom(), rabbit.getPlaceArea().bottom());  // in front
 
     ASSERT_TRUE(drop(centred(Hat::createHat(*room, 12), {0, -200}), rabbit));
     EXPECT_EQ(load.parent(), room);

@@ -90,6 +90,25 @@ TEST_F(Shop, SwimwearComesOffItsHangersAndGoesBack) {
     EXPECT_EQ(thing("RightHatContainer").numChildren(), 0);
 }
 
+TEST_F(Shop, AGarmentCaughtAsItFallsOffAHangerStaysInTheFinger) {
+    const Clip& shop = thing("YongYiDian");
+    carry(shop.child("c2"), shop.child("c1"));
+    game.wait(60);
+    auto& garment = find<Cloth>("ui.clothesstore.Cloth");
+    ASSERT_TRUE(garment.isMoving());
+    pickUp(garment);
+    game.wait(500);
+    EXPECT_TRUE(garment.isHeld());
+    EXPECT_TRUE(garment.child("expanded").visible());  // as a garment looks in a finger
+    EXPECT_FALSE(garment.isWithin(shop));
+
+    holdAt({1700, 1000});
+    letGo();
+    settle();
+    EXPECT_TRUE(liesOnTheFloor(garment));
+    EXPECT_EQ(garment.clothId(), 41);
+}
+
 using Party = PoolTest;
 
 TEST_F(Party, BalloonsComeBackAndTheYellowOneHidesTheBook) {

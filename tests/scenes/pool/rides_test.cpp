@@ -3,6 +3,8 @@
 namespace play {
 namespace {
 
+constexpr auto SPLASH = "audio/yongchi/inwater.mp3";
+
 class Rides : public PoolTest {
 protected:
     bool isSwimming(int animal) const { return person(animal).floor() && scene().isWater(person(animal).position()); }
@@ -38,7 +40,24 @@ TEST_F(Rides, TheWaterIsWhereItIsDrawn) {
     carry(ball, {4850, 880});
     settle();
     EXPECT_TRUE(isInWater(ball));
-    EXPECT_THAT(sounds(), Contains("audio/yongchi/inwater.mp3").Times(1));
+    EXPECT_THAT(sounds(), Contains(SPLASH).Times(1));
+}
+
+TEST_F(Rides, OnlyWhatEntersTheWaterSplashes) {
+    const auto lookAlong = [&] {
+        for (const double x : {0, 2000, 4000, 6000}) look(x);
+        game.waitFrames(2);
+    };
+    lookAlong();
+    ASSERT_TRUE(isInWater(thing("LBall3", 3)));
+    EXPECT_THAT(sounds(), Not(Contains(SPLASH)));
+    comeBackTo(POOL);
+    lookAlong();
+    EXPECT_THAT(sounds(), Not(Contains(SPLASH)));
+
+    carry(thing("LBall3", 3), {4850, 880});
+    settle();
+    EXPECT_THAT(sounds(), Contains(SPLASH).Times(1));
 }
 
 TEST_F(Rides, EverySeatKeepsItsRider) {
@@ -110,6 +129,28 @@ TEST_F(Rides, OfTwoLetGoOnOneLaneTheSecondRidesAndTheFirstIsNotLost) {
     EXPECT_TRUE(person(1).floor());
     EXPECT_TRUE(person(2).floor());
     EXPECT_THAT(sounds(), Contains("audio/yongchi/huati.mp3").Times(1));
+}
+
+TEST_F(Rides, ARiderTakenOffTheTopBeforeItSitsDoesNotRide) {
+    auto& slide = thing<DropContainer>("HuaTi");
+    const Clip& lane = slide.child("rightView");
+    carry(person(20), slide, {210, -20});
+    game.wait(60);
+    pickUp(person(20));
+    holdAt({3560, 900});
+    letGo();
+    settle();
+    EXPECT_THAT(sounds(), Not(Contains("audio/yongchi/huati.mp3")));
+    EXPECT_EQ(lane.currentFrame(), 1);
+
+    // A tap only pauses it on its way, and the lane takes the next rider at once.
+    carry(person(19), slide, {210, -20});
+    game.wait(60);
+    tap(person(19));
+    game.wait(3000);
+    EXPECT_THAT(sounds(), Contains("audio/yongchi/huati.mp3").Times(1));
+    EXPECT_TRUE(isSwimming(19));
+    EXPECT_TRUE(isSwimming(20));
 }
 
 TEST_F(Rides, ARideThatWasLeftBeginsAgain) {
