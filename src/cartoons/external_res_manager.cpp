@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::string_view SUBJECT = "ExternalResManager";
 constexpr Millis RETRY_AFTER = 10'000;
+/// The classes that the promotion resource is drawn with: none. Its pictures and the parent pages are plain clips,
+/// which this folder finds by name.
+constexpr std::array<std::string_view, 0> PROMOTION_CLASSES{};
 
 std::string whyUnreadable(const std::string& text) {
     try {
@@ -65,7 +68,8 @@ void ExternalResManager::requestResource() {
         log(SUBJECT, error);
         after(RETRY_AFTER, {*this, &ExternalResManager::requestResource});
     };
-    loadWebPackage(info_.resURL, "promotion", {*this, &ExternalResManager::onResource}, {*this, retry});
+    loadWebPackage(info_.resURL, "promotion", PROMOTION_CLASSES, {*this, &ExternalResManager::onResource},
+                   {*this, retry});
 }
 
 void ExternalResManager::onResource(Clip& root) {

@@ -16,14 +16,15 @@ namespace {
 class PackageRequests final : public Service<PackageRequests> {};
 
 /// An `ArtError` if the bytes are no package with such a root.
-std::shared_ptr<Clip> unpack(const std::string& bytes, std::string_view rootName) {
+std::shared_ptr<Clip> unpack(const std::string& bytes, std::string_view rootName,
+                             std::span<const std::string_view> classes) {
     auto read = readPackage(bytes);
     if (!read) throw ArtError("the package is damaged");
     const auto package = std::make_shared<Package>(std::move(*read));
     const auto root = std::ranges::find(package->symbols, rootName, &Symbol::path);
     if (root == package->symbols.end()) throw ArtError(concat("the package has no symbol \"", rootName, "\""));
 
-    library().addGuest(package);
+    library().addGuest(package, {classes.begin(), classes.end()});
     try {
         return make<Clip>(**root);
     } catch (const ArtError&) {
@@ -34,13 +35,13 @@ std::shared_ptr<Clip> unpack(const std::string& bytes, std::string_view rootName
 
 }  // namespace
 
-void loadWebPackage(const std::string& url, std::string rootName, Callback<Clip&> onLoaded,
-                    Callback<const std::string&> onFailed) {
-    const auto onReply = [=](const device::Reply& reply) {
+void loadWebPackage(const std::string& url, std::string rootName, std::span<const std::string_view> classes,
+                    Callback<Clip&> onLoaded, Callback<const std::string&> onFailed) {
+    const auto onReply = [=, classes = std::vector(classes.begin(), classes.end())](const device::Reply& reply) {
         if (!reply.body) return onFailed(reply.error);
         std::shared_ptr<Clip> root;
         try {
-            root = unpack(*reply.body, rootName);
+            root = unpack(*reply.body, rootName, classes);
         } catch (const ArtError& error) {
             return onFailed(error.what());
         }

@@ -3,6 +3,7 @@
 #include "park/host_app.h"
 #include "runtime/drawing.h"
 #include "runtime/library.h"
+#include "runtime/package_format.h"
 #include "runtime/symbol.h"
 #include "support/park_test.h"
 
@@ -94,6 +95,22 @@ TEST_F(Configuration, CannotReplaceTheGamesSymbols) {
     start();
     ASSERT_NE(library().find("promotion.GameCenter"), nullptr);
     EXPECT_EQ(library().find("promotion.Gate"), own.get());
+}
+
+TEST_F(Configuration, ItsResourceCannotBringTheGamesClassesToLife) {
+    ASSERT_NE(library().find("ui.common.DownloadArvel"), nullptr);
+    stored::Clip root{.path = "promotion"};
+    root.parts.push_back({.content = stored::Use{"ui.common.DownloadArvel"}, .name = "arvel"});
+    game.device().network.answer("promotion.pack", stored::encode({.index = {.clips = {root}}}));
+    serve(R"({"resURL": "https://example.org/promotion.pack", "thumbs": [{"id": "a", "view": "arvel"}],
+        "info": {"a": {"link": "A"}}})");
+    start();
+    ASSERT_TRUE(server().isResReady());
+    const Thumb& thumb = *server().getCrossPromoConfig(1).at(0);
+    ASSERT_TRUE(thumb.view);
+    const Clip& view = *thumb.view;
+    EXPECT_EQ(typeid(view), typeid(Clip));
+    EXPECT_THAT(warnings(), Contains(HasSubstr("may not make \"ui.common.DownloadArvel\"")));
 }
 
 class Corner : public Hosted {
