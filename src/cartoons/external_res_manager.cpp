@@ -64,8 +64,9 @@ void ExternalResManager::onDocument(const device::Reply& reply) {
 }
 
 void ExternalResManager::requestResource() {
-    const auto retry = [this](const std::string& error) {
-        log(SUBJECT, error);
+    const auto retry = [this](const PackageFault& fault) {
+        if (fault.isLasting) return warn(SUBJECT, "the promotion resource is given up: ", fault.why);
+        log(SUBJECT, fault.why);
         after(RETRY_AFTER, {*this, &ExternalResManager::requestResource});
     };
     loadWebPackage(info_.resURL, "promotion", PROMOTION_CLASSES, {*this, &ExternalResManager::onResource},

@@ -4,10 +4,12 @@
 
 #include "core/game_data.h"
 #include "device/device.h"
+#include "device/portable/site.h"
 #include "device/web.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
 #include "runtime/package_file.h"
+#include "runtime/timers.h"
 
 namespace cartoons {
 namespace {
@@ -36,14 +38,18 @@ std::shared_ptr<Clip> unpack(const std::string& bytes, std::string_view rootName
 }  // namespace
 
 void loadWebPackage(const std::string& url, std::string rootName, std::span<const std::string_view> classes,
-                    Callback<Clip&> onLoaded, Callback<const std::string&> onFailed) {
+                    Callback<Clip&> onLoaded, Callback<const PackageFault&> onFailed) {
+    if (!device::isWebAddress(url) && !device::isSiteAddress(url)) {
+        const PackageFault fault{concat("not a web address: \"", url, "\""), true};
+        return after(0, {PackageRequests::getInstance(), [=] { onFailed(fault); }});
+    }
     const auto onReply = [=, classes = std::vector(classes.begin(), classes.end())](const device::Reply& reply) {
-        if (!reply.body) return onFailed(reply.error);
+        if (!reply.body) return onFailed({reply.error});
         std::shared_ptr<Clip> root;
         try {
             root = unpack(*reply.body, rootName, classes);
         } catch (const ArtError& error) {
-            return onFailed(error.what());
+            return onFailed({error.what(), true});
         }
         onLoaded(*root);
     };

@@ -1,5 +1,6 @@
 #include "cartoons/external_res_manager.h"
 #include "cartoons/network_status.h"
+#include "device/text.h"
 #include "park/host_app.h"
 #include "runtime/drawing.h"
 #include "runtime/library.h"
@@ -95,6 +96,35 @@ TEST_F(Configuration, CannotReplaceTheGamesSymbols) {
     start();
     ASSERT_NE(library().find("promotion.GameCenter"), nullptr);
     EXPECT_EQ(library().find("promotion.Gate"), own.get());
+}
+
+TEST_F(Configuration, OnlyAResourceThatFailedOnItsWayIsFetchedAgain) {
+    game.device().network.fail("broken.pack");
+    game.device().network.answer("damaged.pack", "this is no package");
+    const struct {
+        std::string document, resURL;
+        size_t fetches;
+    } cases[] = {
+        {R"({"resURL": "https://example.org/broken.pack"})", "https://example.org/broken.pack", 4},
+        {R"({"resURL": "https://example.org/damaged.pack"})", "https://example.org/damaged.pack", 1},
+        {R"({"resURL": "ftp://example.org/broken.pack"})", "ftp://example.org/broken.pack", 0},
+        {"{}", "", 0},
+        {"[1, 2, 3]", "", 0},
+    };
+    for (const auto& [document, resURL, fetches] : cases) {
+        SCOPED_TRACE(document);
+        game.relaunch();
+        reachSelector();
+        game.events().take(sim::Kind::Request);
+        serve(document);
+        start();
+        game.wait(35'000);
+        EXPECT_EQ(std::ranges::count(game.events().take(sim::Kind::Request), resURL), fetches);
+        const auto lines = warnings();
+        const auto givenUp =
+            std::ranges::count_if(lines, [](const auto& line) { return device::contains(line, "given up"); });
+        EXPECT_EQ(givenUp, fetches > 1 ? 0 : 1);
+    }
 }
 
 TEST_F(Configuration, ItsResourceCannotBringTheGamesClassesToLife) {

@@ -39,7 +39,7 @@ void MoviesController::load(const std::string& url, Container& container, Episod
     setting_ = std::move(setting);
 
     log(SUBJECT, "load res", url);
-    const auto report = [](const std::string& error) { warn(SUBJECT, error); };
+    const auto report = [](const PackageFault& fault) { warn(SUBJECT, fault.why); };
     loadWebPackage(url, "movies", CORNER_CLASSES, {*this, &MoviesController::build}, {*this, report});
 }
 
