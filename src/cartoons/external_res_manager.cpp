@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::string_view SUBJECT = "ExternalResManager";
 constexpr Millis RETRY_AFTER = 10'000;
+/// The classes that the promotion resource is drawn with: none. Its pictures and the parent pages are plain clips,
+/// which this folder finds by name.
+constexpr std::array<std::string_view, 0> PROMOTION_CLASSES{};
 
 std::string whyUnreadable(const std::string& text) {
     try {
@@ -61,11 +64,13 @@ void ExternalResManager::onDocument(const device::Reply& reply) {
 }
 
 void ExternalResManager::requestResource() {
-    const auto retry = [this](const std::string& error) {
-        log(SUBJECT, error);
+    const auto retry = [this](const PackageFault& fault) {
+        if (fault.isLasting) return warn(SUBJECT, "the promotion resource is given up: ", fault.why);
+        log(SUBJECT, fault.why);
         after(RETRY_AFTER, {*this, &ExternalResManager::requestResource});
     };
-    loadWebPackage(info_.resURL, "promotion", {*this, &ExternalResManager::onResource}, {*this, retry});
+    loadWebPackage(info_.resURL, "promotion", PROMOTION_CLASSES, {*this, &ExternalResManager::onResource},
+                   {*this, retry});
 }
 
 void ExternalResManager::onResource(Clip& root) {

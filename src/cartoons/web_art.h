@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "cartoons/vocabulary.h"
@@ -9,10 +10,17 @@
 // is held, and its children are looked up when they are needed: no reference to one outlasts a turn.
 namespace cartoons {
 
-/// Fetches a package into the library as a guest, and makes its symbol `rootName`. It waits in no queue, so a slow
-/// server holds up none of the game's own packages. `onFailed` hears why.
-void loadWebPackage(const std::string& url, std::string rootName, Callback<Clip&> onLoaded,
-                    Callback<const std::string&> onFailed);
+/// Why a package from the web did not arrive.
+struct PackageFault {
+    std::string why;
+    bool isLasting = false;  ///< the address or the bytes are unusable, so fetching it again brings the same
+};
+
+/// Fetches a package into the library as a guest that may bind only the classes named, those that its page is drawn
+/// with, and makes its symbol `rootName`. It waits in no queue, so a slow server holds up none of the game's own
+/// packages.
+void loadWebPackage(const std::string& url, std::string rootName, std::span<const std::string_view> classes,
+                    Callback<Clip&> onLoaded, Callback<const PackageFault&> onFailed);
 
 /// A share in the object's life.
 template <class T>

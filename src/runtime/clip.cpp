@@ -31,20 +31,22 @@ Pose keyed(const Pose& placement, const Key& key) {
             placement.rotation + key.rotation, placement.skew};
 }
 
-std::shared_ptr<DisplayObject> instantiate(const Part& part, const std::shared_ptr<const Symbol>& holder) {
+std::shared_ptr<DisplayObject> instantiate(const Part& part, const std::shared_ptr<const Symbol>& holder,
+                                           const std::shared_ptr<const GuestRules>& host) {
     if (const auto* artwork = std::get_if<Artwork>(&part.content)) {
         return make<Drawing>(std::shared_ptr<const Artwork>(holder, artwork));
     }
     if (const auto* text = std::get_if<Part::Text>(&part.content)) return make<TextField>(text->style, text->words);
     const auto* use = std::get_if<Part::Use>(&part.content);
-    return library().instantiate(use ? symbol(use->path) : *std::get<Part::Nested>(part.content));
+    return library().instantiate(use ? symbol(use->path) : *std::get<Part::Nested>(part.content), host);
 }
 
 }  // namespace
 
 Clip::Clip() : art_(std::make_shared<Symbol>()) {}
 
-Clip::Clip(const Symbol& art) : art_(art.shared_from_this()), instances_(art.parts.size()) {
+Clip::Clip(const Symbol& art)
+    : art_(art.shared_from_this()), host_(library().hostOf(art)), instances_(art.parts.size()) {
     if (!art.inStep) play();
     enter(1);
 }
@@ -149,7 +151,7 @@ void Clip::enter(int frame) {
 
 void Clip::showPart(size_t index) {
     const Part& part = art_->parts[index];
-    const auto child = instantiate(part, art_);
+    const auto child = instantiate(part, art_, host_);
     child->setName(part.name);
     child->changePose(part.placement);
     child->setAlpha(part.alpha);

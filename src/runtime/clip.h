@@ -6,6 +6,7 @@
 
 namespace runtime {
 
+struct GuestRules;
 struct Part;
 struct Symbol;
 
@@ -53,6 +54,7 @@ private:
     void runHook();
 
     std::shared_ptr<const Symbol> art_;
+    std::shared_ptr<const GuestRules> host_;                 // null for the game's own clips
     std::vector<std::shared_ptr<DisplayObject>> instances_;  // for each part, while its span lasts
     std::map<int, Callback<>> hooks_;
     int frame_ = 1;

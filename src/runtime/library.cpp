@@ -18,6 +18,18 @@ private:
     int& depth_;
 };
 
+/// Puts rules in force for as long as it lives.
+class Hosting {
+public:
+    Hosting(std::shared_ptr<const GuestRules>& inForce, std::shared_ptr<const GuestRules> rules)
+        : inForce_(inForce), earlier_(std::exchange(inForce, std::move(rules))) {}
+    ~Hosting() { inForce_ = std::move(earlier_); }
+
+private:
+    std::shared_ptr<const GuestRules>& inForce_;
+    std::shared_ptr<const GuestRules> earlier_;
+};
+
 }  // namespace
 
 void Library::add(std::shared_ptr<const Package> package) {
@@ -25,16 +37,31 @@ void Library::add(std::shared_ptr<const Package> package) {
     reindex();
 }
 
-void Library::addGuest(std::shared_ptr<const Package> package) {
-    guests_.push_back(std::move(package));
+void Library::addGuest(std::shared_ptr<const Package> package, std::set<std::string, std::less<>> classes) {
+    const auto rules = std::make_shared<const GuestRules>(GuestRules{.classes = std::move(classes)});
+    std::vector<const Symbol*> unmarked;
+    for (const auto& art : package->symbols) unmarked.push_back(art.get());
+    while (!unmarked.empty()) {
+        const Symbol* art = unmarked.back();
+        unmarked.pop_back();
+        if (!guestArt_.emplace(art, rules).second) continue;
+        for (const Part& part : art->parts) {
+            if (const auto* nested = std::get_if<Part::Nested>(&part.content)) unmarked.push_back(nested->get());
+        }
+    }
+    guests_.push_back({std::move(package), rules});
     reindex();
 }
 
 void Library::remove(const Package& package) {
     symbols_.clear();
-    for (auto* list : {&packages_, &guests_}) {
-        std::erase_if(*list, [&](const auto& each) { return each.get() == &package; });
+    std::erase_if(packages_, [&](const auto& each) { return each.get() == &package; });
+    for (const Guest& guest : guests_) {
+        if (guest.package.get() == &package) {
+            std::erase_if(guestArt_, [&](const auto& entry) { return entry.second == guest.rules; });
+        }
     }
+    std::erase_if(guests_, [&](const Guest& guest) { return guest.package.get() == &package; });
     reindex();
 }
 
@@ -43,8 +70,8 @@ void Library::reindex() {
     for (const auto& package : packages_) {
         for (const auto& art : package->symbols) symbols_.emplace(art->path, art.get());
     }
-    for (const auto& guest : guests_) {
-        for (const auto& art : guest->symbols) {
+    for (const Guest& guest : guests_) {
+        for (const auto& art : guest.package->symbols) {
             if (!findClass(art->path)) symbols_.emplace(art->path, art.get());
         }
     }
@@ -74,15 +101,35 @@ const Library::Class* Library::findClass(std::string_view name) const {
     return found == classes_.end() ? nullptr : &found->second;
 }
 
-std::shared_ptr<DisplayObject> Library::instantiate(const Symbol& art) {
+const Library::Class* Library::classOf(const Symbol& art, const GuestRules* rules) const {
+    std::string_view name = art.path;
+    const Class* bound = findClass(name);
+    if (!bound && !art.base.empty()) {
+        name = art.base;
+        bound = findClass(name);
+        if (!bound) warn("Library", "no class is bound to the base \"", name, "\"");
+    }
+    if (!bound || !rules || rules->classes.contains(name)) return bound;
+    if (rules->refused.emplace(name).second) {
+        warn("Library", "a package from the web may not make \"", name, "\": a plain clip stands in its place");
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const GuestRules> Library::hostOf(const Symbol& art) const {
+    if (making_) return making_;
+    const auto found = guestArt_.find(&art);
+    return found == guestArt_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<DisplayObject> Library::instantiate(const Symbol& art, std::shared_ptr<const GuestRules> host) {
     const Nesting nesting(depth_);
     if (depth_ > DEEPEST_NESTING) throw ArtError(concat("the symbol \"", art.path, "\" holds itself"));
 
-    const Class* bound = findClass(art.path);
-    if (!bound && !art.base.empty()) {
-        bound = findClass(art.base);
-        if (!bound) warn("Library", "no class is bound to the base \"", art.base, "\"");
-    }
+    if (!host) host = hostOf(art);
+    const Class* bound = classOf(art, host.get());
+    // Whatever this object is made of, also by the code of a class that the rules allow, follows the same rules.
+    const Hosting hosting(making_, std::move(host));
     if (!bound) return make<Clip>(art);
     return bound->withArt ? bound->withArt(art) : bound->withoutArt();
 }

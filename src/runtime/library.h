@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "runtime/clip.h"
@@ -11,14 +12,22 @@ namespace runtime {
 
 struct Package;
 
+/// The rules for the clips of a package from the web, and for every clip made inside one. Of the game's classes they
+/// may bring to life only those that their page is drawn with; every other symbol is made a plain clip.
+struct GuestRules {
+    std::set<std::string, std::less<>> classes;          ///< class paths and base names
+    mutable std::set<std::string, std::less<>> refused;  // each is reported once
+};
+
 /// The symbols of all loaded packages, and the classes that bring them to life.
 /// A class path is written "ui.dating.Ticket" or, as saves have it, "ui.dating::Ticket".
 class Library : public Service<Library> {
 public:
     /// A symbol never replaces one of the same path that is there already.
     void add(std::shared_ptr<const Package> package);
-    /// For a package from the web. Its symbols give way to the game's own, also to those that are loaded later.
-    void addGuest(std::shared_ptr<const Package> package);
+    /// For a package from the web, drawn with the classes named. Its symbols give way to the game's own, also to those
+    /// that are loaded later.
+    void addGuest(std::shared_ptr<const Package> package, std::set<std::string, std::less<>> classes = {});
     /// Clips that were made from it live on.
     void remove(const Package& package);
 
@@ -53,8 +62,11 @@ public:
         return typed;
     }
 
-    /// An instance of the class bound to the symbol's path, else of its base, else a plain clip.
-    std::shared_ptr<DisplayObject> instantiate(const Symbol& art);
+    /// An instance of the class bound to the symbol's path, else of its base, else a plain clip. Under a guest's rules,
+    /// those of `host` or of the package that holds the art, a class that they do not name is refused.
+    std::shared_ptr<DisplayObject> instantiate(const Symbol& art, std::shared_ptr<const GuestRules> host = nullptr);
+    /// The rules under which a clip of this art is being made: its package's, or its maker's; null for the game's own.
+    std::shared_ptr<const GuestRules> hostOf(const Symbol& art) const;
 
 private:
     struct Class {
@@ -62,14 +74,23 @@ private:
         std::function<std::shared_ptr<DisplayObject>()> withoutArt;
     };
 
+    struct Guest {
+        std::shared_ptr<const Package> package;
+        std::shared_ptr<const GuestRules> rules;
+    };
+
     const Class* findClass(std::string_view name) const;
+    /// The class that the art is bound to, if the rules allow it.
+    const Class* classOf(const Symbol& art, const GuestRules* rules) const;
     std::shared_ptr<DisplayObject> createObject(std::string_view path);
     static void reportWrongKind(std::string_view path);
     void reindex();
 
     std::vector<std::shared_ptr<const Package>> packages_;
-    std::vector<std::shared_ptr<const Package>> guests_;
+    std::vector<Guest> guests_;
     std::map<std::string_view, const Symbol*> symbols_;
+    std::map<const Symbol*, std::shared_ptr<const GuestRules>> guestArt_;  // every symbol of a guest, nested ones too
+    std::shared_ptr<const GuestRules> making_;  // the rules of the clip whose part is being made
     std::map<std::string, Class, std::less<>> classes_;
     int depth_ = 0;  // of the instances being made
 };

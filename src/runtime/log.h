@@ -31,6 +31,8 @@ enum class Severity {
 /// Hears every line of the running launch. While nobody listens, warnings go to standard error.
 Signal<Severity, std::string_view>& logLines();
 
+/// Writes "[subject] text" as one line: a control character in it, as from a value that came from outside, is written
+/// as an escape such as "\n" or "\x1b".
 void writeLog(Severity severity, std::string_view subject, std::string_view text);
 
 /// Traces "[subject] " and the values, joined by commas.

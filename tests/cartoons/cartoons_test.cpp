@@ -1,8 +1,10 @@
 #include "cartoons/external_res_manager.h"
 #include "cartoons/network_status.h"
+#include "device/text.h"
 #include "park/host_app.h"
 #include "runtime/drawing.h"
 #include "runtime/library.h"
+#include "runtime/package_format.h"
 #include "runtime/symbol.h"
 #include "support/park_test.h"
 
@@ -94,6 +96,51 @@ TEST_F(Configuration, CannotReplaceTheGamesSymbols) {
     start();
     ASSERT_NE(library().find("promotion.GameCenter"), nullptr);
     EXPECT_EQ(library().find("promotion.Gate"), own.get());
+}
+
+TEST_F(Configuration, OnlyAResourceThatFailedOnItsWayIsFetchedAgain) {
+    game.device().network.fail("broken.pack");
+    game.device().network.answer("damaged.pack", "this is no package");
+    const struct {
+        std::string document, resURL;
+        size_t fetches;
+    } cases[] = {
+        {R"({"resURL": "https://example.org/broken.pack"})", "https://example.org/broken.pack", 4},
+        {R"({"resURL": "https://example.org/damaged.pack"})", "https://example.org/damaged.pack", 1},
+        {R"({"resURL": "ftp://example.org/broken.pack"})", "ftp://example.org/broken.pack", 0},
+        {"{}", "", 0},
+        {"[1, 2, 3]", "", 0},
+    };
+    for (const auto& [document, resURL, fetches] : cases) {
+        SCOPED_TRACE(document);
+        game.relaunch();
+        reachSelector();
+        game.events().take(sim::Kind::Request);
+        serve(document);
+        start();
+        game.wait(35'000);
+        EXPECT_EQ(std::ranges::count(game.events().take(sim::Kind::Request), resURL), fetches);
+        const auto lines = warnings();
+        const auto givenUp =
+            std::ranges::count_if(lines, [](const auto& line) { return device::contains(line, "given up"); });
+        EXPECT_EQ(givenUp, fetches > 1 ? 0 : 1);
+    }
+}
+
+TEST_F(Configuration, ItsResourceCannotBringTheGamesClassesToLife) {
+    ASSERT_NE(library().find("ui.common.DownloadArvel"), nullptr);
+    stored::Clip root{.path = "promotion"};
+    root.parts.push_back({.content = stored::Use{"ui.common.DownloadArvel"}, .name = "arvel"});
+    game.device().network.answer("promotion.pack", stored::encode({.index = {.clips = {root}}}));
+    serve(R"({"resURL": "https://example.org/promotion.pack", "thumbs": [{"id": "a", "view": "arvel"}],
+        "info": {"a": {"link": "A"}}})");
+    start();
+    ASSERT_TRUE(server().isResReady());
+    const Thumb& thumb = *server().getCrossPromoConfig(1).at(0);
+    ASSERT_TRUE(thumb.view);
+    const Clip& view = *thumb.view;
+    EXPECT_EQ(typeid(view), typeid(Clip));
+    EXPECT_THAT(warnings(), Contains(HasSubstr("may not make \"ui.common.DownloadArvel\"")));
 }
 
 class Corner : public Hosted {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view SUBJECT = "MoviesController";
 constexpr std::string_view LAST_ANNOUNCED = "video";
+/// The classes that the corner's package is drawn with: none. Its views are plain clips, which this folder finds by
+/// name.
+constexpr std::array<std::string_view, 0> CORNER_CLASSES{};
 
 device::LocalStore& hintStore() {
     return device::LocalStore::open("frolvane_movie_hint");
@@ -36,8 +39,8 @@ void MoviesController::load(const std::string& url, Container& container, Episod
     setting_ = std::move(setting);
 
     log(SUBJECT, "load res", url);
-    const auto report = [](const std::string& error) { warn(SUBJECT, error); };
-    loadWebPackage(url, "movies", {*this, &MoviesController::build}, {*this, report});
+    const auto report = [](const PackageFault& fault) { warn(SUBJECT, fault.why); };
+    loadWebPackage(url, "movies", CORNER_CLASSES, {*this, &MoviesController::build}, {*this, report});
 }
 
 void MoviesController::build(Clip& root) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "device/value.h"
 #include "runtime/log.h"
@@ -17,41 +19,52 @@ constexpr auto IDLE_KEYS = std::to_array<std::string_view>(
      "radialAcceleration", "tangentialAcceleration", "blendFactorSource", "blendFactorDestination", "emitterType",
      "minRadius", "maxRadius"});
 
-/// A number, or a text that holds one.
-std::optional<double> numberIn(const Value& value) {
+/// A finite number, or a text that holds one. Anything else given is refused, with a warning.
+std::optional<double> numberIn(std::string_view key, const Value& value) {
     const auto text = value.text();
-    return text ? Value::fromJson(*text).value_or(Value()).number() : value.number();
+    const auto number = text ? Value::fromJson(*text).value_or(Value()).number() : value.number();
+    if (number && std::isfinite(*number)) return number;
+    if (!value.isNull()) warn("ParticleSystem", "the key \"", key, "\" holds no number: ", value.toJson());
+    return std::nullopt;
 }
 
-void assign(double& field, const Value& value) {
-    field = value == Value("") ? 0 : numberIn(value).value_or(field);
+void assign(double& field, std::string_view key, const Value& value) {
+    field = value == Value("") ? 0 : numberIn(key, value).value_or(field);
 }
 
-void assign(std::optional<double>& field, const Value& value) {
-    field = numberIn(value);
+void assign(std::optional<double>& field, std::string_view key, const Value& value) {
+    field = value == Value("") ? std::nullopt : numberIn(key, value);
 }
 
-void assign(int& field, const Value& value) {
-    field = value.integer().value_or(field);
+/// A count drops its fraction. The emitter decides how many it can draw.
+void assign(int& field, std::string_view key, const Value& value) {
+    using Limits = std::numeric_limits<int>;
+    double count = field;
+    assign(count, key, value);
+    if (count >= Limits::min() && count <= Limits::max()) {
+        field = static_cast<int>(count);
+    } else {
+        warn("ParticleSystem", "the key \"", key, "\" holds no count: ", value.toJson());
+    }
 }
 
-void assign(bool& field, const Value& value) {
+void assign(bool& field, std::string_view, const Value& value) {
     field = value.isTrue();
 }
 
-void assign(Point& field, const Value& value) {
-    assign(field.x, value["x"]);
-    assign(field.y, value["y"]);
+void assign(Point& field, std::string_view key, const Value& value) {
+    assign(field.x, concat(key, ".x"), value["x"]);
+    assign(field.y, concat(key, ".y"), value["y"]);
 }
 
 struct Key {
     std::string_view name;
-    void (*assignTo)(ParticleConfig& config, const Value& value);
+    void (*assignTo)(ParticleConfig& config, std::string_view name, const Value& value);
 };
 
 template <auto FIELD>
-void set(ParticleConfig& config, const Value& value) {
-    assign(config.*FIELD, value);
+void set(ParticleConfig& config, std::string_view name, const Value& value) {
+    assign(config.*FIELD, name, value);
 }
 
 constexpr auto KEYS = std::to_array<Key>({
@@ -88,7 +101,7 @@ ParticleConfig ParticleConfig::with(const Value& given) const {
     if (!given.record()) return config;
     for (const auto& [name, value] : *given.record()) {
         if (const auto key = std::ranges::find(KEYS, name, &Key::name); key != KEYS.end()) {
-            key->assignTo(config, value);
+            key->assignTo(config, name, value);
         } else if (std::ranges::count(IDLE_KEYS, name) == 0) {
             log("ParticleSystem", concat("WARNING:无法识别的参数 [ ", name, " ]"));
         }

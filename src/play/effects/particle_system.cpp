@@ -1,13 +1,26 @@
 #include "play/effects/particle_system.h"
 
 #include "runtime/library.h"
+#include "runtime/log.h"
 
 namespace play {
+namespace {
+
+/// Holds a count within what the emitter can draw, and says so when it had to.
+void bound(int& count, std::string_view key, int most) {
+    const int held = std::clamp(count, 0, most);
+    if (held != count) warn("ParticleSystem", "\"", key, "\" is held at ", held, " in place of ", count);
+    count = held;
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view symbolPath, const ParticleConfig& config) : config_(config) {
+    bound(config_.maxParticles, "maxParticles", MOST_PARTICLES);
     if (config_.startParticles >= config_.maxParticles) {
         config_.startParticles = static_cast<int>(config_.maxParticles * 0.6);
     }
+    bound(config_.startParticles, "startParticles", config_.maxParticles);
     for (int count = 0; count < config_.maxParticles; ++count) {
         pool_.push_back(&addSymbol(*this, symbolPath));
         pool_.back()->setVisible(false);

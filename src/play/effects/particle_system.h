@@ -21,6 +21,9 @@ protected:
 class ParticleSystem final : public Container {
 public:
     static constexpr Millis ENDLESS = -1;
+    /// The most views that it makes, ten times as many as it makes unless told. A configuration that asks for more, or
+    /// for fewer than none, is held within this.
+    static constexpr int MOST_PARTICLES = 500;
 
     ParticleSystem(std::string_view symbolPath, const ParticleConfig& config);
 

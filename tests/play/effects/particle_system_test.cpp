@@ -64,6 +64,38 @@ TEST_F(Particles, TheConfigurationDecidesHowManyAreAlive) {
     }
 }
 
+TEST_F(Particles, EveryNumberIsReadAlikeAndTheCountsAreHeldToWhatCanBeDrawn) {
+    const struct {
+        const char* json;
+        int views;
+        size_t aliveAtStart;
+        const char* warning;
+    } cases[] = {
+        {R"({"maxParticles": "8", "startParticles": "3"})", 8, 3, ""},
+        {R"({"maxParticles": 20, "startParticles": 12.7, "speed": "40"})", 20, 12, ""},
+        {R"({"maxParticles": 2000})", ParticleSystem::MOST_PARTICLES, 10, "\"maxParticles\" is held at 500"},
+        {R"({"maxParticles": 1e12})", 50, 10, "\"maxParticles\" holds no count"},
+        {R"({"maxParticles": -5})", 0, 0, "\"maxParticles\" is held at 0"},
+        {R"({"startParticles": -2})", 50, 0, "\"startParticles\" is held at 0"},
+        {R"({"startParticles": "many"})", 50, 10, "\"startParticles\" holds no number: \"many\""},
+        {R"({"speed": "fast", "gravity": {"y": [1]}})", 50, 10, "\"speed\" holds no number"},
+    };
+    for (const auto& [json, views, aliveAtStart, warning] : cases) {
+        SCOPED_TRACE(json);
+        const auto system = emitter(json);
+        system->start();
+        EXPECT_EQ(system->numChildren(), views);
+        EXPECT_EQ(alive(*system).size(), aliveAtStart);
+        const auto warnings = game.events().take(sim::Kind::Warning);
+        if (*warning) {
+            EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(warning)));
+        } else {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        }
+        system->stop(true);
+    }
+}
+
 TEST_F(Particles, AStoppedEmitterLetsItsParticlesFadeAndThenLeaves) {
     const auto system = emitter(R"({"lifespan": 500, "lifespanVariance": 0, "fadeOut": 1000, "endScale": 3})");
     system->start();
