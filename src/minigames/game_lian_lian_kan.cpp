@@ -40,6 +40,7 @@ void GameLianLianKan::initGame(Clip& view) {
         burst->gotoAndStop(burst->totalFrames());
         burst->setIgnoresTouches(true);
     }
+    setTimes(linkLevel(1).time * 1000);  // what the first run begins with, shown while the game fades in
 }
 
 void GameLianLianKan::beginRun() {

@@ -15,6 +15,7 @@ namespace {
 constexpr Millis TIME_BONUS = 8000;
 /// What every game's background covers: screens from 4:3 to 21:9, and a little more.
 constexpr Rect LARGEST_PLAYFIELD{-320, -200, 2560, 1480};
+constexpr Colour BACKDROP = Colour::rgb(0x55364a);
 
 /// The one bar that moves from game to game.
 struct SharedStatusBar : OnePerLaunch<SharedStatusBar> {
@@ -36,7 +37,14 @@ int readScore(const std::string& key) {
 
 MiniGame::MiniGame(const Config& config)
     : config_(config), statusBar_(*SharedStatusBar::getInstance().bar), bestScore_(readScore(bestScoreKey())) {
+    // Nothing of the scene beneath shows or takes a touch, whether the package comes or not.
+    addChild(*backing_);
+    once(ADDED_TO_STAGE, {*this, &MiniGame::coverScreen});
+    ScreenSolution::getInstance().addListener({*this, &MiniGame::coverScreen});
+    // The bar still shows what the last game left on it; this one shows its own from its first picture.
     addChild(statusBar_);
+    statusBar_.setScore(score_);
+    statusBar_.showTimeView(false);
     resultPage_->on(GameResultPage::BACK, {*this, &MiniGame::doBack});
     resultPage_->on(GameResultPage::RESTART, {*this, &MiniGame::restart});
     requestPackage();
@@ -57,8 +65,8 @@ void MiniGame::requestPackage() {
 }
 
 void MiniGame::onAssetLoaded(Clip& view) {
-    addChildAt(view, 0);
-    addChildAt(*bars_, 1);
+    addChildAt(view, 1);
+    addChildAt(*bars_, 2);
     viewport_ = ScreenSolution::getInstance().getViewport(*this).intersection(LARGEST_PLAYFIELD);
     fitToScreen();
     ScreenSolution::getInstance().addListener({*this, &MiniGame::fitToScreen});
@@ -83,8 +91,15 @@ void MiniGame::fitToScreen() {
                            Rect::spanning(screen.topLeft(), {viewport_.left(), screen.bottom()}),
                            Rect::spanning({screen.left(), viewport_.bottom()}, screen.bottomRight()),
                            Rect::spanning({viewport_.right(), screen.top()}, screen.bottomRight())}) {
-        if (std::min(bar.width, bar.height) > 0.01) bars_->fill(bar, Colour::rgb(0x55364a));
+        if (std::min(bar.width, bar.height) > 0.01) bars_->fill(bar, BACKDROP);
     }
+    coverScreen();
+}
+
+void MiniGame::coverScreen() {
+    if (!isOnStage()) return;
+    backing_->clear();
+    backing_->fill(ScreenSolution::getInstance().getViewport(*this), BACKDROP);
 }
 
 void MiniGame::startGame() {

@@ -56,6 +56,7 @@ private:
     void requestPackage();
     void onAssetLoaded(Clip& view);
     void fitToScreen();
+    void coverScreen();
     void countDown(const TickInfo& tick);
     void doBack();
     void restart();
@@ -64,7 +65,8 @@ private:
 
     Config config_;
     GameStatusBar& statusBar_;
-    std::shared_ptr<Shape> bars_ = make<Shape>();  // over whatever of the screen lies beside the playfield
+    std::shared_ptr<Shape> backing_ = make<Shape>();  // the whole screen, under everything, taking every touch
+    std::shared_ptr<Shape> bars_ = make<Shape>();     // over whatever of the screen lies beside the playfield
     std::shared_ptr<GameResultPage> resultPage_ = make<GameResultPage>();
     Rect viewport_;
     int score_ = 0;

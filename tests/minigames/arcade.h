@@ -32,7 +32,7 @@ public:
     template <class Game>
     Game& open() {
         Game& game = insert<Game>();
-        EXPECT_TRUE(sim.waitUntil([&] { return game.numChildren() > 1; }));
+        EXPECT_TRUE(sim.waitUntil([&] { return !game.template firstChild<Clip>()->template as<GameStatusBar>(); }));
         return game;
     }
 

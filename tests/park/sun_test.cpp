@@ -15,7 +15,7 @@ TEST_P(Sun, NoFurnitureCoversItsFaceWhereverTheCameraIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SlidesAndPool, Sun, testing::Values(6, 7), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(GardenSlidesAndPool, Sun, testing::Values(3, 6, 7), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace play

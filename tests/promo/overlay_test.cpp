@@ -104,10 +104,23 @@ TEST_F(Overlay, ALongListLoadsAsItScrollsAndSpringsBackFromBothEnds) {
     game.wait(200);
     EXPECT_EQ(list().y(), 0);
 
-    game.drag({1810, 1000}, {1810, 50});
+    for (int push = 0; push < 2; ++push) game.drag({1810, 1000}, {1810, 50});
     game.wait(1000);
-    EXPECT_NEAR(list().y(), 962 - (145 + 10 * 165) + 100, 2);
+    EXPECT_NEAR(list().y(), 505 - (145 + 10 * 165) + 100, 2);
     EXPECT_TRUE(icon(9).firstChild<Bitmap>());
+}
+
+TEST_F(Overlay, TheBannerShowsThreeIconsOfALongerListAndHidesTheRest) {
+    serveApps(5);
+    fetchList();
+    const Rect window = column.child("maskView").screenBounds();
+    for (int index = 0; index < 5; ++index) {
+        const Rect bounds = icon(index).screenBounds();
+        EXPECT_EQ(window.intersects(bounds), index < 3) << index;
+        if (index < 3) {
+            EXPECT_TRUE(window.top() <= bounds.top() && bounds.bottom() <= window.bottom()) << index;
+        }
+    }
 }
 
 TEST_F(Overlay, BadRepliesShowNothingAndABadIconDoesNotHoldUpTheNext) {

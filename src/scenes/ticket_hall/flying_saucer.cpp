@@ -4,6 +4,7 @@
 #include "play/holders/surface.h"
 #include "play/objects/utils.h"
 #include "runtime/chance.h"
+#include "runtime/tween.h"
 #include "scenes/common/asset_ids.h"
 
 namespace ticket_hall {
@@ -20,6 +21,7 @@ constexpr double MAX_SPEED = 10;
 constexpr double ACCELERATION = 0.005;  // for each ms
 constexpr double BRAKING = 0.8;         // what is left of the speed after a tick
 constexpr double STANDSTILL = 0.05;
+constexpr Millis PARKING_TIME = 600;  // braking leaves it below its perch, from which it rises back
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void FeiDie::handleDrop(InteractiveObj& rider) {
 
 void FeiDie::takeOff() {
     if (step_ != Step::Stand || riders_.numChildren() == 0) return;
+    stopTweens(content_, Tweened::Y);
     speed_ = 0;
     startLeg(UP);
     lights_.stop();
@@ -76,6 +79,7 @@ void FeiDie::land() {
     step_ = Step::Stand;
     lights_.play();
     Ticker::getInstance().removeListener({*this, &FeiDie::doTick});
+    tween(content_, PARKING_TIME, {.y = restY_}, {.ease = Ease::InOut});
 }
 
 void FeiDie::save() {

@@ -27,6 +27,7 @@ private:
     Clip& content_ = child("tower.content");
     Clip& riders_ = content_.child("person");
     Clip& lights_ = content_.child("die");
+    const double restY_ = content_.y();  // where the art parks it, and where each flight ends
 
     Step step_ = Step::Stand;
     int direction_ = 0;  // of this leg, along y

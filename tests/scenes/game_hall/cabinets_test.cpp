@@ -1,5 +1,9 @@
+#include "books/collection_page.h"
+#include "core/assets_manager.h"
 #include "minigames/players.h"
+#include "play/characters/person_panel.h"
 #include "scenes/game_hall/game_hall_test.h"
+#include "shell/game/fade_cover.h"
 
 namespace play {
 namespace {
@@ -26,6 +30,19 @@ protected:
         sounds();
         carry(coin, cabinet.child("ani"), offset);
         return std::ranges::count(sounds(), "audio/youxiting/eatcoin.mp3") == 1;
+    }
+
+    /// Waits for the first picture in which the game shows, and gives what its bar shows then: "0 1:30", or "0" with
+    /// the time hidden.
+    std::string barAtFirstSight() {
+        await([] { return onStage<MiniGame>() && onStage<MiniGame>()->isShown(); });
+        return barText();
+    }
+    static std::string barText() {
+        const auto& bar = *onStage<minigames::GameStatusBar>();
+        const std::string score = bar.child<TextField>("scoreView.scoreTxt").text();
+        if (!bar.child("timeView").visible()) return score;
+        return concat(score, " ", bar.child<TextField>("timeView.timeTxt").text());
     }
 };
 
@@ -55,6 +72,54 @@ TEST_F(Cabinets, ACoinStartsEachGameAndLeavingItGivesTheHallBackAsItWas) {
         EXPECT_EQ(whereabouts(), before);
     }
     EXPECT_THAT(analytics(), Contains(testing::StartsWith("投币数量")).Times(3));
+}
+
+TEST_F(Cabinets, TheStatusBarShowsEachNewGameFromItsFirstPicture) {
+    const auto play = [&](size_t coin, const char* cabinet) {
+        EXPECT_TRUE(insert(thing("Coin", coin), fixture(cabinet)));
+        const std::string seen = barAtFirstSight();
+        await([] { return !onStage<shell::FadeCover>()->visible(); });
+        EXPECT_EQ(seen, barText()) << "as the run begins";
+        return seen;
+    };
+    const auto leave = [&] {
+        minigames::players::tapBackButton(game, *onStage<MiniGame>());
+        settle();
+    };
+
+    const std::string fresh = play(9, "MiniGameLianLianKanStore");
+    EXPECT_THAT(fresh, testing::MatchesRegex("0 [0-9]+:[0-9][0-9]"));
+    ASSERT_TRUE(minigames::players::matchPair(game, *onStage<minigames::GameLianLianKan>()));
+    game.wait(3000);
+    ASSERT_NE(barText(), fresh);
+    leave();
+
+    EXPECT_EQ(play(0, "MiniGameJumpStore"), "0");
+    leave();
+    EXPECT_EQ(play(10, "MiniGameLianLianKanStore"), fresh);
+}
+
+TEST_F(Cabinets, AGameWhosePackageFailedCoversTheHallAndLetsNothingBeneathItBeTouched) {
+    game.device().files.hide(packageFile("game-flying"));
+    ASSERT_TRUE(insert(thing("Coin"), fixture("MiniGameJumpStore")));
+    game.wait(4500);
+    ASSERT_TRUE(onStage<MiniGame>());
+    EXPECT_THAT(warnings(), ElementsAre(testing::HasSubstr("game-flying")));
+
+    auto& page = books::CollectionPage::getInstance();
+    for (const Clip* beneath : {&PersonPanel::getInstance().child("btn"), &page.child("btnCollection")}) {
+        const Point point = beneath->screenBounds().centre();
+        EXPECT_TRUE(runtime::stage().hitTest(point).isWithin(*onStage<MiniGame>())) << beneath->name();
+    }
+    game.tap(PersonPanel::getInstance().child("btn").screenBounds().centre());
+    game.wait(500);
+    EXPECT_FALSE(PersonPanel::getInstance().isOpen());
+    EXPECT_FALSE(page.coversScene());
+    EXPECT_EQ(barText(), "0");
+
+    minigames::players::tapBackButton(game, *onStage<MiniGame>());
+    settle();
+    EXPECT_FALSE(onStage<MiniGame>());
 }
 
 TEST_F(Cabinets, OneThatIsSlidOutOfViewStillStartsItsGameAndGivesTheCoinBack) {

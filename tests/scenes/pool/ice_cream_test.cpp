@@ -28,6 +28,16 @@ protected:
     }
 };
 
+TEST_F(IceCream, TheStandIsWholeOnTheScreenAtTheEndOfThePool) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        game.resize(width, height);
+        look(5680);
+        const runtime::Rect stand = thing("IcecreamStore").screenBounds();
+        EXPECT_LE(stand.right(), runtime::stage().screen().right()) << width << " x " << height;
+        EXPECT_GE(stand.left(), runtime::stage().screen().left()) << width << " x " << height;
+    }
+}
+
 TEST_F(IceCream, IsFilledToppedKeptOnTheCounterAndEaten) {
     Icecream& cone = takeCone();
     holdUnder(cone, -220);

@@ -154,9 +154,7 @@ TEST_F(SlidesTest, TheTurtleLiftsItsRidersAndKeepsThem) {
     const double atRest = scenePoint(cat()).y;
 
     tap(piece("WuGui"));
-    game.wait(2300);
-    EXPECT_LT(scenePoint(cat()).y, atRest - 150);
-    game.wait(3000);
+    EXPECT_GT(travelOf(cat()).height, 150);
     EXPECT_EQ(scenePoint(cat()).y, atRest);
     EXPECT_THAT(sounds(), Contains("audio/huati/shengjiang.mp3").Times(1));
     EXPECT_THAT(analytics(), Contains("乌龟升降"));
@@ -164,6 +162,18 @@ TEST_F(SlidesTest, TheTurtleLiftsItsRidersAndKeepsThem) {
     comeBackTo(SLIDES);
     EXPECT_EQ(readData("huatipapa_wugui"), "[0,4,3]");
     EXPECT_TRUE(cat().isWithin(seat("p3")));
+}
+
+TEST_F(SlidesTest, WhoStandsOnTheTopStepLeavesTheTurtlesRidersInSight) {
+    carry(monkey(), piece("WuGui").child("container").child("p2"), {0, 100});
+    ASSERT_TRUE(monkey().isWithin(piece("WuGui")));
+    carry(cat(), piece("TiaoLouJi"), {0, 150});
+    settle();
+    ASSERT_EQ(cat().getPointIn(piece("TiaoLouJi")).y, 152);
+
+    const Rect rider = monkey().screenBounds();
+    const Point face{rider.centre().x, rider.top() + rider.height * 0.3};
+    EXPECT_TRUE(runtime::stage().hitTest(face).isWithin(monkey()));
 }
 
 }  // namespace

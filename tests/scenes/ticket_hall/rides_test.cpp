@@ -8,6 +8,7 @@ class Rides : public HallTest {};
 
 TEST_F(Rides, TheSaucerFliesWhileItIsRiddenAndThenLands) {
     const auto saucer = [this]() -> Clip& { return find("ui.dating.FeiDie").child("tower.content"); };
+    const double perch = saucer().y();
     carry(bird(), saucer(), {0, 20});
     settle();
     EXPECT_EQ(bird().y(), 64);
@@ -21,7 +22,7 @@ TEST_F(Rides, TheSaucerFliesWhileItIsRiddenAndThenLands) {
     await([&] { return saucer().y() < 0; });
     carry(bird(), {2800, 1000});
     game.wait(10'000);
-    EXPECT_GT(saucer().y(), 70);
+    EXPECT_EQ(saucer().y(), perch) << "it parks where it stood, with its base over the shells";
     EXPECT_EQ(travelOf(saucer()).height, 0);
 }
 
