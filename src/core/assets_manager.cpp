@@ -126,9 +126,8 @@ Clip* AssetsManager::hold(const Request& request, std::shared_ptr<const Package>
         library().remove(*package);
         return nullptr;
     }
-    // An earlier root of this id plays on for whoever shows it.
-    const Asset earlier = std::exchange(dict_[request.id], {std::move(package), root});
-    if (earlier.package) library().remove(*earlier.package);
+    // An earlier package of this id stays loaded, and its root plays on for whoever shows it.
+    dict_[request.id] = {std::move(package), root};
     return root.get();
 }
 

@@ -9,12 +9,12 @@
 
 namespace core {
 
-FxSound::FxSound(std::string_view id, int loops, double volume, Callback<> onComplete)
+FxSound::FxSound(std::string_view id, int loops, double startMs, double volume, Callback<> onComplete)
     : isFile_(device::contains(id, ".")),
       file_(isFile_ ? std::string(id) : concat(SOUND_PACKAGE, id, ".mp3")),
       onComplete_(std::move(onComplete)) {
     if (device::current().bundle().exists(file_)) {
-        channel_ = device::current().audio().play({.file = file_, .volume = volume, .plays = loops},
+        channel_ = device::current().audio().play({.file = file_, .volume = volume, .startMs = startMs, .plays = loops},
                                                   {*this, &FxSound::complete});
     }
     if (!channel_) giveUp();

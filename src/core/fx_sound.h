@@ -14,9 +14,11 @@ inline constexpr std::string_view SOUND_PACKAGE = "audio/fx/";
 /// One effect, which plays from when it is made. Stopping or destroying it ends it without completion.
 class FxSound final : public Owner {
 public:
-    /// `loops` is how often it plays; 0 is for ever. `onComplete` may destroy it.
-    FxSound(std::string_view id, int loops, double volume, Callback<> onComplete);
+    /// `loops` is how often it plays, each time from `startMs` on; 0 is for ever. `onComplete` may destroy it.
+    FxSound(std::string_view id, int loops, double startMs, double volume, Callback<> onComplete);
 
+    /// False for a sound that could not start, and for one that has ended.
+    bool isPlaying() const { return channel_ != nullptr; }
     void update(double volume);
     void stop();
 

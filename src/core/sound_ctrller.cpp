@@ -1,5 +1,7 @@
 #include "core/sound_ctrller.h"
 
+#include <algorithm>
+
 #include "device/device.h"
 #include "device/files.h"
 #include "runtime/chance.h"
@@ -20,16 +22,51 @@ void SoundCtrller::loadSoundPackage(Callback<> onArrival) {
     after(0, {*this, load});
 }
 
-void SoundCtrller::showFx(std::string_view id, int loops, Callback<> done) {
-    showFxWithId(id, id, loops, std::move(done));
+void SoundCtrller::showFx(std::string_view id, int loops, Callback<> done, bool grouped, Callback<> onStart,
+                          double startMs) {
+    play({std::string(id), std::string(id), loops, std::move(done), grouped, std::move(onStart), startMs});
 }
 
 void SoundCtrller::showFxWithId(std::string_view key, std::string_view id, int loops, Callback<> done) {
-    const auto onComplete = [this, key = std::string(key), done = std::move(done)] {
+    play({std::string(key), std::string(id), loops, std::move(done), true, {}, 0});
+}
+
+void SoundCtrller::play(Request request) {
+    std::erase_if(waiting_, [&](const Request& waiting) { return waiting.key == request.key; });
+    if (request.grouped) {
+        start(std::move(request));
+    } else {
+        fxList_.erase(request.key);
+        waiting_.push_back(std::move(request));
+    }
+    startWaiting();
+}
+
+void SoundCtrller::start(Request request) {
+    const auto onComplete = [this, key = request.key, done = std::move(request.done)] {
         fxList_.erase(key);
+        startWaiting();
         done();
     };
-    fxList_[std::string(key)] = std::make_unique<FxSound>(id, loops, fxVolume(), Callback<>{*this, onComplete});
+    auto sound = std::make_unique<FxSound>(request.id, request.loops, request.startMs, fxVolume(),
+                                           Callback<>{*this, onComplete});
+    const bool sounds = sound->isPlaying();
+    fxList_[request.key] = {std::move(sound), request.grouped};  // the one it replaces stops after it has started
+    if (sounds) request.onStart();
+}
+
+void SoundCtrller::startWaiting() {
+    while (!waiting_.empty() && !ungroupedPlays()) {
+        Request next = std::move(waiting_.front());
+        waiting_.pop_front();
+        start(std::move(next));
+    }
+}
+
+bool SoundCtrller::ungroupedPlays() const {
+    // One that could not start holds up nobody.
+    return std::ranges::any_of(fxList_,
+                               [](const auto& held) { return !held.second.grouped && held.second.sound->isPlaying(); });
 }
 
 void SoundCtrller::showClickFx() {
@@ -37,7 +74,14 @@ void SoundCtrller::showClickFx() {
 }
 
 void SoundCtrller::stopFx(std::string_view key) {
-    fxList_.erase(std::string(key));
+    std::erase_if(waiting_, [&](const Request& waiting) { return waiting.key == key; });
+    if (const auto held = fxList_.find(key); held != fxList_.end()) fxList_.erase(held);
+    startWaiting();
+}
+
+void SoundCtrller::stopAllFxs() {
+    waiting_.clear();
+    fxList_.clear();
 }
 
 void SoundCtrller::autoMute(bool mute) {
@@ -62,7 +106,7 @@ void SoundCtrller::setBgVolume(double base) {
 
 void SoundCtrller::applyVolumes() {
     music_.update(bgVolume());
-    for (const auto& [key, sound] : fxList_) sound->update(fxVolume());
+    for (const auto& [key, held] : fxList_) held.sound->update(fxVolume());
 }
 
 }  // namespace core

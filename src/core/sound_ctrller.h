@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "core/bg_sound.h"
@@ -18,15 +19,18 @@ public:
     /// Readies the sound package, and calls back later whether it was there or not.
     void loadSoundPackage(Callback<> onArrival);
 
-    /// Plays the effect `loops` times and then calls `done`. It replaces a playing effect of the same id.
-    void showFx(std::string_view id, int loops = 1, Callback<> done = {});
+    /// Plays the effect `loops` times, each from `startMs` on, and then calls `done`. It replaces a playing or waiting
+    /// effect of the same id. An effect that is not `grouped` waits until no other such effect plays, which keeps
+    /// voices from talking over each other; `onStart` tells when it begins to sound.
+    void showFx(std::string_view id, int loops = 1, Callback<> done = {}, bool grouped = true, Callback<> onStart = {},
+                double startMs = 0);
     /// The same, under a key of the caller's choice.
     void showFxWithId(std::string_view key, std::string_view id, int loops = 1, Callback<> done = {});
     /// One of the four clicks, by chance.
     void showClickFx();
-    /// A stopped effect does not call back.
+    /// A stopped effect does not call back, and one that waits never starts.
     void stopFx(std::string_view key);
-    void stopAllFxs() { fxList_.clear(); }
+    void stopAllFxs();
 
     void showMusic(std::string_view id) { music_.changeSound(id, bgVolume()); }
 
@@ -42,10 +46,30 @@ public:
     double fxVolume() const { return isMute() ? 0 : 1; }
 
 private:
+    struct Request {
+        std::string key;
+        std::string id;
+        int loops;
+        Callback<> done;
+        bool grouped;
+        Callback<> onStart;
+        double startMs;
+    };
+
+    struct Held {
+        std::unique_ptr<FxSound> sound;
+        bool grouped;
+    };
+
     bool isMute() const { return isAutoMute_ || isVideoMute_; }
     void applyVolumes();
+    void play(Request request);
+    void start(Request request);
+    void startWaiting();
+    bool ungroupedPlays() const;
 
-    std::map<std::string, std::unique_ptr<FxSound>, std::less<>> fxList_;
+    std::map<std::string, Held, std::less<>> fxList_;
+    std::deque<Request> waiting_;  // ungrouped effects, in the order they were asked for
     BgSound music_;
     double bgVolume_ = 0.8;
     double bgMulti_ = NORMAL_BG_MULTI;
@@ -53,8 +77,9 @@ private:
     bool isVideoMute_ = false;
 };
 
-inline void showFx(std::string_view id, int loops = 1, Callback<> done = {}) {
-    SoundCtrller::getInstance().showFx(id, loops, std::move(done));
+inline void showFx(std::string_view id, int loops = 1, Callback<> done = {}, bool grouped = true,
+                   Callback<> onStart = {}, double startMs = 0) {
+    SoundCtrller::getInstance().showFx(id, loops, std::move(done), grouped, std::move(onStart), startMs);
 }
 
 inline void showClickFx() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "device/settings.h"
 #include "runtime/log.h"
 #include "runtime/turn.h"
 
@@ -27,8 +26,6 @@ public:
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_TIMEOUT_MS, limits.milliseconds);
-        set(CURLOPT_USERAGENT, runtime::concat("Frolvane/", device::settings::APP_VERSION).c_str());
-        set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_QUICK_EXIT, 1L);  // dropping a transfer does not wait for its name lookup
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);

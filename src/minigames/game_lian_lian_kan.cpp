@@ -30,8 +30,8 @@ GameLianLianKan::GameLianLianKan()
           {.classPath = CLASS_PATH, .assetId = "game_lianliankan", .analyticsEvent = "玩连连看", .showsTime = true}) {}
 
 void GameLianLianKan::initGame(Clip& view) {
+    effectLayer_ = view.add();  // lines in flight pass under the cards
     cardLayer_ = view.add();
-    effectLayer_ = view.add();  // on top: three rows of cards can reach the screen's edge, along which lines run
     cardLayer_->on(TOUCH_TAP, {*this, &GameLianLianKan::onTap});
     ani1_ = view.child("ani1");
     ani2_ = view.child("ani2");

@@ -23,11 +23,13 @@ struct SharedStatusBar : OnePerLaunch<SharedStatusBar> {
 };
 
 int readScore(const std::string& key) {
+    constexpr std::string_view BLANKS = " \t\r\n";
     const std::string text = readData(key).value_or("");
-    if (text.empty()) return 0;
+    const size_t start = text.find_first_not_of(BLANKS);
+    if (start == std::string::npos) return 0;
     int score = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
-    const bool onlyBlanksFollow = text.find_first_not_of(" \t\r\n", end - text.data()) == std::string::npos;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), score);
+    const bool onlyBlanksFollow = text.find_first_not_of(BLANKS, end - text.data()) == std::string::npos;
     if (error == std::errc{} && onlyBlanksFollow && score >= 0) return score;
     warn("MiniGame", key, " is no score");
     return 0;

@@ -61,22 +61,25 @@ TEST_F(AssetsManagerTest, RefusesAPackageThatMultipliesAnothersSymbols) {
     EXPECT_THAT(heard, ElementsAre("first", "crowd", "no flood"));
 }
 
-TEST_F(AssetsManagerTest, ASecondRequestReplacesTheRootAndOneReleaseForgetsIt) {
+TEST_F(AssetsManagerTest, ASecondRequestReplacesTheRootAndLeavesTheEarlierPackageLoaded) {
+    game.device().files.replace(packageFile("second"), packageOf("second"));
     request("first", packageFile("first"));
     game.waitFrames(1);
-    const auto earlier = assets.getAsset("first")->shared_from_this();
-    request("first", packageFile("first"));
+    Clip& earlier = *assets.getAsset("first");
+    stage().addChild(earlier);
+    request("first", packageFile("second"));
     game.waitFrames(1);
     Clip& root = *assets.getAsset("first");
     stage().addChild(root);
-    EXPECT_NE(&root, earlier.get());
-    EXPECT_TRUE(root.isPlaying());
+    EXPECT_EQ(root.classPath(), "second");
+    EXPECT_THAT(library().symbolPaths(), ElementsAre("first", "second"));
 
     assets.releaseAsset("first");
     assets.releaseAsset("first");
     EXPECT_FALSE(root.isPlaying());
+    EXPECT_TRUE(earlier.isPlaying());
     EXPECT_EQ(assets.getAsset("first"), nullptr);
-    EXPECT_THAT(library().symbolPaths(), IsEmpty());
+    EXPECT_THAT(library().symbolPaths(), ElementsAre("first"));
 }
 
 }  // namespace

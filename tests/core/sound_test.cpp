@@ -17,7 +17,7 @@ using testing::SizeIs;
 
 struct SoundTest : testing::Test {
     SoundTest() {
-        for (const char* file : {"audio/fx/A.mp3", "audio/fx/B.mp3", "audio/bg/TUNE.mp3"})
+        for (const char* file : {"audio/fx/A.mp3", "audio/fx/B.mp3", "audio/fx/C.mp3", "audio/bg/TUNE.mp3"})
             game.device().files.replace(file, sim::silence(100));
     }
 
@@ -27,6 +27,10 @@ struct SoundTest : testing::Test {
     Scope test;
     int completions = 0;
     Callback<> count{test, [this] { ++completions; }};
+    std::vector<std::string> started;
+    Callback<> noteStart(std::string id) {
+        return {test, [this, id] { started.push_back(id); }};
+    }
 };
 
 TEST_F(SoundTest, AnEffectCompletesOnceAfterItsLastLoop) {
@@ -58,6 +62,40 @@ TEST_F(SoundTest, AnEffectThatIsReplacedOrStoppedDoesNotComplete) {
 TEST_F(SoundTest, ACompletionMayStartTheSameEffectAgain) {
     showFx("A", 1, {test, [this] { showFx("A", 1, count); }});
     game.wait(200);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundTest, AnUngroupedEffectWaitsBehindAnotherUngroupedOneAndStartsWhereItIsTold) {
+    showFx("A", 1, count, false, noteStart("A"));
+    showFx("B", 2, count, false, noteStart("B"), 50);
+    showFx("C", 1, {}, true, noteStart("C"));
+    EXPECT_THAT(started, ElementsAre("A", "C"));
+    EXPECT_THAT(speaker.playing(), ElementsAre("A", "C"));
+
+    game.wait(100);
+    EXPECT_THAT(started, ElementsAre("A", "C", "B"));
+    EXPECT_THAT(speaker.playing(), ElementsAre("B"));
+    game.wait(99);  // twice its last 50 ms
+    EXPECT_EQ(completions, 1);
+    game.wait(1);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(SoundTest, AStoppedReplacedOrSilentUngroupedEffectHoldsUpNobody) {
+    showFx("FX_UNKNOWN", 1, {}, false, noteStart("FX_UNKNOWN"));
+    showFx("A", SoundCtrller::ENDLESS, {}, false);
+    showFx("B", 1, count, false, noteStart("B"));
+    showFx("C", 1, {}, false, noteStart("C"));
+    stopFx("B");
+    stopFx("A");
+    EXPECT_THAT(speaker.playing(), ElementsAre("C"));
+
+    showFx("C", 1, count, false, noteStart("C"));  // in its own place
+    showFx("A", SoundCtrller::ENDLESS, {}, false, noteStart("A"));
+    sounds.stopAllFxs();
+    showFx("B", 1, count, false, noteStart("B"));
+    game.wait(200);
+    EXPECT_THAT(started, ElementsAre("C", "C", "B"));
     EXPECT_EQ(completions, 1);
 }
 

@@ -30,8 +30,16 @@ protected:
         server.Get("/go",
                    [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
         server.Get("/circle", [](const auto&, auto& response) { response.set_redirect("/circle"); });
-        server.Get("/bomb", [](const auto&, auto& response) {  // small on the wire: the server compresses text
+        server.Get("/bomb", [](const auto&, auto& response) {
             response.set_content(std::string(MOST_BYTES + 1, 'x'), "text/plain");
+        });
+        server.Get("/headers", [](const auto& request, auto& response) {
+            std::string heard = request.method;
+            for (const auto& [name, value] : request.headers) {
+                if (name.find('_') == std::string::npos)
+                    heard += " " + name;  // not the server's notes, such as REMOTE_ADDR
+            }
+            response.set_content(heard, "text/plain");
         });
         server.Get("/stall", [this](const auto&, auto&) { ending.wait(false); });
         server.set_keep_alive_max_count(1);
@@ -85,6 +93,10 @@ TEST_F(InternetTest, FetchesFromServersAndTheBundledSite) {
          {at("/page.html"), at("/go?to=/page.html"), std::string("site://bundled/page.html?r=1")}) {
         EXPECT_EQ(get(url).body, "bundled") << url;
     }
+}
+
+TEST_F(InternetTest, ARequestIsAPlainGetWithNoHeadersOfTheGamesOwn) {
+    EXPECT_EQ(get(at("/headers")).body, "GET Accept Host");
 }
 
 TEST_F(InternetTest, FailuresSayWhy) {

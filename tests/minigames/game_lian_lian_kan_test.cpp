@@ -81,6 +81,17 @@ TEST_F(LinkingGame, ALineBetweenNeighboursCoversOnlyTheGap) {
     EXPECT_NEAR(drawn.width + drawn.height, 35 + 2 * 8, 0.01);
 }
 
+TEST_F(LinkingGame, LinesInFlightPassUnderTheCards) {
+    ASSERT_TRUE(matchPair(sim_, game_));
+    const LinkLine& line = *all<LinkLine>().at(0);
+    const auto cards = all<LianLianKanCard>();
+    const auto onBoard = std::ranges::find_if(cards, [&](const auto* card) { return card->parent() != &line; });
+    ASSERT_NE(onBoard, cards.end());
+    const Container& layers = *line.parent()->parent();
+    ASSERT_EQ((*onBoard)->parent()->parent(), &layers);
+    EXPECT_LT(layers.childIndex(*line.parent()), layers.childIndex(*(*onBoard)->parent()));
+}
+
 TEST_F(LinkingGame, ALineRoundTheOutsideStaysOnTheScreen) {
     ASSERT_TRUE(awaitCards(sim_, game_));
     const auto cards = all<LianLianKanCard>();

@@ -16,9 +16,10 @@ TEST(MiniGame, ComparesTheScoreWithWhateverIsStored) {
         const char* storedAfter;
         size_t warnings;
     } cases[] = {
-        {"", "UI_BEST_PANEL 2 2", "2", 0},    {"1", "UI_BEST_PANEL 2 2", "2", 0},
-        {"2", "UI_RESULT_PANEL 2 2", "2", 0}, {"30\n", "UI_RESULT_PANEL 2 30", "30", 0},
-        {"30x", "UI_BEST_PANEL 2 2", "2", 1}, {"99999999999", "UI_BEST_PANEL 2 2", "2", 1},
+        {"", "UI_BEST_PANEL 2 2", "2", 0},     {"1", "UI_BEST_PANEL 2 2", "2", 0},
+        {"2", "UI_RESULT_PANEL 2 2", "2", 0},  {"30\n", "UI_RESULT_PANEL 2 30", "30", 0},
+        {" 7", "UI_RESULT_PANEL 2 7", "7", 0}, {"\t1 ", "UI_BEST_PANEL 2 2", "2", 0},
+        {"30x", "UI_BEST_PANEL 2 2", "2", 1},  {"99999999999", "UI_BEST_PANEL 2 2", "2", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

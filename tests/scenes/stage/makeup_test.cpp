@@ -73,8 +73,8 @@ TEST_F(Makeup, OnlyAnOpenDrawerGivesAndTakes) {
     tap(drawer.child("door"));
     put(puff, drawer, {70, -90});
     EXPECT_NEAR(puff.getValidRect(drawer).bottom(), -13, 0.5);
-    put(the("Obj2"), drawer, {0, -40});  // too tall
-    EXPECT_FALSE(the("Obj2").isWithin(drawer));
+    put(person(A_DOG), drawer, {0, -40});  // too tall
+    EXPECT_FALSE(person(A_DOG).isWithin(drawer));
 
     pickUp(the("BigHamburger"));
     holdAt(scenePoint(person(A_WOLF), {0, -100}));

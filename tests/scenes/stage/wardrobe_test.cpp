@@ -73,20 +73,18 @@ TEST_F(Wardrobe, ACharacterPlaysTheTreeWithABranchInEachHand) {
     EXPECT_TRUE(find(BRANCH).isWithin(person(A_DOG)));
 }
 
-TEST_F(Wardrobe, TheSwordLeansAwayFromTheFaceInEitherHandAndOnlyThere) {
-    const auto lean = [this] {
-        const Clip& grip = the("Obj2").child("holder");
-        return scenePoint(grip, {0, -100}).x - scenePoint(grip).x;
-    };
-    carry(person(A_DOG), Point{660, 1040});
-    put(the("Obj2"), person(A_DOG), {-60, -90});
-    EXPECT_LT(lean(), -50);
-    put(the("Obj2"), person(A_DOG), {90, -90});
-    comeBackTo(THEATRE);
-    EXPECT_GT(lean(), 50);
-    carry(the("Obj2"), Point{1000, 1000});
-    settle();
-    EXPECT_NEAR(lean(), 0, 0.01);
+TEST_F(Wardrobe, TheWandAndTheSwordStandUprightInEitherHand) {
+    Person& dog = person(A_DOG);
+    carry(dog, Point{660, 1040});
+    for (const char* prop : {"Obj1", "Obj2"}) {
+        for (const double side : {-60, 90}) {
+            put(the(prop), dog, {side, -90});
+            const Clip& grip = the(prop).child("holder");
+            EXPECT_TRUE(grip.isWithin(dog)) << prop << side;
+            EXPECT_EQ(scenePoint(grip).x < scenePoint(dog).x, side < 0) << prop << side;  // in that hand
+            EXPECT_NEAR(scenePoint(grip, {0, -100}).x, scenePoint(grip).x, 0.01) << prop << side;
+        }
+    }
 }
 
 TEST_F(Wardrobe, ASideOfTheTreeHoldsOneBranch) {
