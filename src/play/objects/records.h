@@ -54,7 +54,8 @@ void readByKey(const Json& json, const char* key, Value& value) {
     if (found == json.end() || found->is_null()) return;
     try {
         if constexpr (std::is_integral_v<Value>) {
-            const bool fits = !found->is_number_float() || std::abs(found->template get<double>()) < 1e9;
+            constexpr double LARGEST = 1e9;  // beyond any frame, number or count that is stored
+            const bool fits = !found->is_number_float() || std::abs(found->template get<double>()) < LARGEST;
             if (!fits) throw DamagedRecord("it is no whole number of a sensible size");
         }
         value = found->template get<Value>();
