@@ -54,11 +54,32 @@ void DataManager::askForPermissions() {
 
 void DataManager::use(std::unique_ptr<SavePlace> place) {
     place_ = std::move(place);
-    for (const auto& [key, value] : std::exchange(waiting_, {})) saveData(key, value);
+    for (const auto& [key, value] : std::exchange(waiting_, {})) {
+        if (place_->read(key)) {
+            warn("DataManager", "a write made before the store could be read is dropped: \"", key, "\" holds a value");
+        } else {
+            saveData(key, value);
+        }
+    }
+    for (const Callback<>& callback : std::exchange(whenReady_, {})) callback();
+}
+
+void DataManager::whenReady(Callback<> callback) {
+    if (isReady()) return callback();
+    whenReady_.push_back(std::move(callback));
 }
 
 std::optional<std::string> DataManager::readData(std::string_view key) const {
-    return isKey(key) && place_ ? place_->read(key) : std::nullopt;
+    if (!isKey(key)) return std::nullopt;
+    if (!place_) {
+        warn("DataManager", "\"", key, "\" is read before the store has chosen its place");
+        return std::nullopt;
+    }
+    return place_->read(key);
+}
+
+std::vector<std::string> DataManager::keys() const {
+    return place_ ? place_->keys() : std::vector<std::string>{};
 }
 
 void DataManager::saveData(std::string_view key, std::string_view value) {

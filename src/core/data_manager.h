@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save_place.h"
 #include "core/vocabulary.h"
+#include "runtime/callback.h"
 #include "runtime/launch.h"
 
 namespace core {
@@ -20,9 +22,19 @@ public:
     /// Until the user has answered, reads give nothing and writes wait.
     void init();
 
+    /// Whether the place has been chosen, so that reads give what is stored.
+    bool isReady() const { return place_ != nullptr; }
+    /// Calls back once the place has been chosen: at once if it has.
+    void whenReady(Callback<> callback);
+
+    /// Nothing stored, or nothing that can be read yet, which is logged.
     std::optional<std::string> readData(std::string_view key) const;
-    /// A write that fails leaves the old value.
+    /// A write that fails leaves the old value. One that has to wait for the place is made without knowing what is
+    /// stored there, so it never replaces a stored value.
     void saveData(std::string_view key, std::string_view value);
+
+    /// The keys under which something is stored; none before the place has been chosen.
+    std::vector<std::string> keys() const;
 
 private:
     void askForPermissions();
@@ -30,6 +42,7 @@ private:
 
     std::unique_ptr<SavePlace> place_;
     std::map<std::string, std::string> waiting_;
+    std::vector<Callback<>> whenReady_;
     Scope asking_;
 };
 

@@ -26,6 +26,15 @@ public:
         files_.write(pathOf(key), value);
     }
 
+    std::vector<std::string> keys() const override {
+        constexpr std::string_view ENDING = ".txt";
+        std::vector<std::string> keys;
+        for (std::string& name : files_.list(FOLDER)) {
+            if (name.ends_with(ENDING)) keys.push_back(name.substr(0, name.size() - ENDING.size()));
+        }
+        return keys;
+    }
+
 private:
     static constexpr std::string_view FOLDER = "data/";
     static constexpr std::string_view VERSION_FILE = "data/version";
@@ -62,6 +71,14 @@ public:
         after.set(key, value);
         store_.set("fdata", std::move(after));
         if (!store_.flush()) store_.set("fdata", std::move(before));
+    }
+
+    std::vector<std::string> keys() const override {
+        std::vector<std::string> keys;
+        if (const auto* fields = store_["fdata"].record()) {
+            for (const auto& [key, value] : *fields) keys.push_back(key);
+        }
+        return keys;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -19,6 +20,8 @@ public:
 
     virtual std::optional<std::string> read(std::string_view key) const = 0;
     virtual void write(std::string_view key, std::string_view value) = 0;
+    /// Those under which something is stored.
+    virtual std::vector<std::string> keys() const = 0;
 };
 
 }  // namespace core

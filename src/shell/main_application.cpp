@@ -115,6 +115,12 @@ void MainApplication::onStartComplete() {
 }
 
 void MainApplication::switchToGame() {
+    // The game screen's characters read their records as it is made, and until the store has chosen its place they
+    // would read nothing, which the next save would write over every record. The screen in view stays until then.
+    DataManager::getInstance().whenReady({*this, &MainApplication::showGame});
+}
+
+void MainApplication::showGame() {
     curActivity_ = GameApp::getInstance();
     switchTo(*curActivity_, {*this, [] { CrossPromo::getInstance().setAsGame(true); }});
 }

@@ -24,6 +24,7 @@ private:
 
     void onStartComplete();
     void switchToGame();
+    void showGame();
     void back2Main();
     /// Puts `next` under the screen in view and runs the curtain. Then only `next` is left, and is started.
     void switchTo(IClipActivity& next, Callback<> beforeItStarts = {});

@@ -10,6 +10,7 @@ namespace {
 using namespace std::string_literals;
 using sim::Kind;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Step = sim::Disk::Step;
 
@@ -117,6 +118,7 @@ TEST(DataManager, WritesWaitForBothPermissionAnswers) {
 
     saveData("key", "first");
     saveData("key", "second");
+    saveData("earlier", "made without reading it");
     natives.withheld.clear();
     natives[sim::PERMISSIONS].report({"Result", "write|0"});
     game.wait(100);
@@ -126,6 +128,8 @@ TEST(DataManager, WritesWaitForBothPermissionAnswers) {
     game.wait(1);
     EXPECT_EQ(readData("earlier"), "kept");
     EXPECT_EQ(game.device().disk.read("data/key.txt"), "second");
+    EXPECT_THAT(game.events().names(Kind::Warning),
+                ElementsAre(HasSubstr("\"earlier\" is read before"), HasSubstr("\"earlier\" holds a value")));
 }
 
 TEST(DataManager, WithNobodyToAskForPermissionItUsesFiles) {

@@ -87,6 +87,28 @@ TEST_P(DamagedSaves, AGameKilledAtAnyPointOfASaveOpensAgain) {
     }
 }
 
+using ForeignSaves = support::ParkTest;
+
+TEST_F(ForeignSaves, NoFloorRowOrSeatBringsOutTheGiraffe) {
+    constexpr int GARDEN = 3;
+    sim::Disk& disk = game.device().disk;
+    openScene(GARDEN);
+    leave();
+    std::string floor = disk.read("data/store_huwai.txt").value();
+    floor.insert(1, R"({"c":"ui.base::SmallPerson","n":"Person8","x":1500,"y":800,"isStatic":false,"isTop":false},)");
+    disk.write("data/store_huwai.txt", floor);
+    disk.write("data/huwai_qiaoqiaoban.txt", "8_8");
+
+    openScene(GARDEN);
+    const play::Person& giraffe = person(play::A_GIRAFFE);
+    EXPECT_EQ(giraffe.parent(), nullptr);
+    EXPECT_EQ(giraffe.floor(), nullptr);
+    EXPECT_THAT(warnings(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("giraffe"))));
+    leave();
+    EXPECT_EQ(disk.read("data/huwai_qiaoqiaoban.txt"), "0_0");
+    EXPECT_THAT(disk.read("data/store_huwai.txt").value(), testing::Not(testing::HasSubstr("Person8")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, DamagedSaves, testing::Range(1, 8), testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/assets_manager.h"
+#include "native/permission_request.h"
+#include "play/characters/person.h"
 #include "promo/cross_promo.h"
 #include "runtime/library.h"
+#include "runtime/timers.h"
 #include "shell/curtain.h"
 #include "shell/game/game_app.h"
 #include "shell/screens/intro_movie.h"
@@ -67,6 +70,44 @@ TEST_F(Launches, ThePlayButtonWaitsForItsAnimationAndTheCurtainTakesThreeSeconds
     EXPECT_EQ(onStage<IntroMovie>()->getState(), STATE_STARTED);
     EXPECT_THAT(sounds(), ElementsAre("FX_PLAY_BTN"));
     EXPECT_THAT(analytics(), Contains("开始按钮"));
+}
+
+TEST_F(Launches, TheGameWaitsForALateAnswerOnStorageAndLosesNoRecord) {
+    constexpr Millis LATE = 20'000;  // after the question, and so well after the title has offered play
+    openScene(1);
+    carry(find("ui.dating.YiJia1").child("body.hat"), person(play::A_RABBIT), {0, -200});
+    settle();
+    ASSERT_EQ(person(play::A_RABBIT).wardrobe().outfit().hat, 35);
+    leave();
+    const auto stored = [&] { return game.device().disk.read("data/person_1.txt").value(); };
+    const std::string dressed = stored();
+
+    using native::PermissionRequest;
+    sim::NativeHalves& natives = game.device().natives;
+    natives.withheld = {std::string(PermissionRequest::WRITER_FILE), std::string(PermissionRequest::READ_FILE)};
+    bool isAnswered = false;
+    natives[sim::PERMISSIONS].handle("requestPermission", [&](const device::Value::List&) {
+        after(LATE, {game, [&] {
+                         natives.withheld.clear();
+                         isAnswered = true;
+                         natives[sim::PERMISSIONS].report({"Result", concat(PermissionRequest::WRITER_FILE, "|0#",
+                                                                            PermissionRequest::READ_FILE, "|0")});
+                     }});
+        return device::Value();
+    });
+    game.relaunch();
+    ASSERT_TRUE(game.waitUntil([] {
+        const auto* title = onStage<StartScene>();
+        return title && title->numChildren() && title->firstChild<Clip>()->child("ani").isOnLastFrame();
+    }));
+    tap(onStage<StartScene>()->firstChild<Clip>()->child("ani.btnPlay"));
+    ASSERT_TRUE(game.waitUntil([] { return onStage<GameApp>() != nullptr; }));
+    EXPECT_TRUE(isAnswered);
+
+    openScene(1);
+    EXPECT_EQ(person(play::A_RABBIT).wardrobe().outfit().hat, 35);
+    leave();
+    EXPECT_EQ(stored(), dressed);
 }
 
 TEST_F(Launches, TheBackgroundPausesTheScreenAndSilencesIt) {

@@ -46,7 +46,9 @@ void Person::init(std::string name) {
 }
 
 void Person::load() {
-    const auto record = skin_ == A_GIRAFFE ? std::nullopt : PersonRecord::read(skin_);
+    if (skin_ == A_GIRAFFE) return;
+    // What the record lacks, or holds damaged, stays as the character starts.
+    const auto record = PersonRecord::read(skin_, {.status = status_, .outfit = wardrobe_.outfit()});
     if (!record) return;
     setStatus(record->status);
     wardrobe_.wear(record->outfit);

@@ -124,6 +124,7 @@ PersonPanelInfo PersonPanel::saveInfo() {
 }
 
 bool PersonPanel::handlePerson(Person& person, bool forced) {
+    if (person.skin() == A_GIRAFFE) return false;  // it is never stored, and would be lost with the tray's layout
     if (!forced && (!isOpen() || person.getPointIn(*this).y < HIGHEST_DROP)) return false;
     row_.remove(person);
     person.doAction(ActionInfo::InPanel);

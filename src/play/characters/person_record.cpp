@@ -10,13 +10,17 @@ std::string keyOf(int animal) {
 }
 
 /// Any number becomes a small one; the clip then holds it within its frames.
-int readFrame(const Json& json) {
-    return static_cast<int>(std::clamp(json.get<double>(), 0.0, 1000.0));
+void readFrame(const Json& json, const char* key, int& frame) {
+    double number = frame;
+    readByKey(json, key, number);
+    frame = static_cast<int>(std::clamp(number, 0.0, 1000.0));
 }
 
-Mood readMood(const Json& json) {
-    const auto mood = static_cast<Mood>(readFrame(json));
-    return mood >= Mood::NORMAL && mood <= Mood::SHUI_DAI ? mood : Mood::NORMAL;
+void readMood(const Json& json, Mood& mood) {
+    int number = static_cast<int>(mood);
+    readFrame(json, "status", number);
+    mood = number >= static_cast<int>(Mood::NORMAL) && number <= static_cast<int>(Mood::SHUI_DAI) ? Mood(number)
+                                                                                                  : Mood::NORMAL;
 }
 
 }  // namespace
@@ -34,19 +38,20 @@ void to_json(Json& json, const PersonRecord& record) {
 }
 
 void from_json(const Json& json, PersonRecord& record) {
-    record = {.status = readMood(json.at("status")),
-              .outfit = {.cloth = readFrame(json.at("cloth")),
-                         .hat = readFrame(json.at("hat")),
-                         .glass = readFrame(json.at("glass")),
-                         .mianmo = json.value("mianmo", false),
-                         .tree = json.value("tree", false)},
-              .top = json.value("top", ChildRows{}),
-              .left = json.value("left", ChildRows{}),
-              .right = json.value("right", ChildRows{})};
+    expectFields(json);
+    readMood(json, record.status);
+    readFrame(json, "cloth", record.outfit.cloth);
+    readFrame(json, "hat", record.outfit.hat);
+    readFrame(json, "glass", record.outfit.glass);
+    readByKey(json, "mianmo", record.outfit.mianmo);
+    readByKey(json, "tree", record.outfit.tree);
+    readByKey(json, "top", record.top);
+    readByKey(json, "left", record.left);
+    readByKey(json, "right", record.right);
 }
 
-std::optional<PersonRecord> PersonRecord::read(int animal) {
-    return readRecord<PersonRecord>(keyOf(animal));
+std::optional<PersonRecord> PersonRecord::read(int animal, PersonRecord otherwise) {
+    return readRecord<PersonRecord>(keyOf(animal), std::move(otherwise));
 }
 
 void PersonRecord::write(int animal) const {

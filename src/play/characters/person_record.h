@@ -14,8 +14,9 @@ struct PersonRecord {
     ChildRows left;
     ChildRows right;
 
-    /// Nothing if no sound record is stored for that animal.
-    static std::optional<PersonRecord> read(int animal);
+    /// Nothing if no sound record is stored for that animal. A field that it lacks, or holds damaged, is taken from
+    /// `otherwise`.
+    static std::optional<PersonRecord> read(int animal, PersonRecord otherwise);
     void write(int animal) const;
 };
 

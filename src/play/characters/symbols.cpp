@@ -8,6 +8,8 @@
 
 namespace play {
 
+static_assert(Cast::NEVER_STORED == A_GIRAFFE && Cast::SIZE == ANIMAL_COUNT);
+
 void registerCharacters(Library& library) {
     library.bind<Person>("ui.base.SmallPerson");
     library.bind<EatMouth>("EatMouth");

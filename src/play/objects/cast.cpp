@@ -5,7 +5,11 @@
 namespace play {
 
 InteractiveObj* Cast::summon(int number) const {
-    if (number < 1 || number > SIZE || !find) {
+    if (number == NEVER_STORED) {
+        warn("Person", "a stored record names the giraffe, who is never stored");
+        return nullptr;
+    }
+    if (!isStored(number) || !find) {
         warn("Person", "there is no character ", number);
         return nullptr;
     }

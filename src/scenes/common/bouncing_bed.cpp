@@ -14,11 +14,12 @@ constexpr double GRAVITY = 0.005;  // units per ms²
 constexpr double FIRST_JUMP = -1;  // of a thing that was let go on the surface, not above it
 constexpr int SAGGING = 2;
 
+/// Its fields go together, so one that is damaged takes the whole list of motions with it, but no thing.
 struct StoredBouncer {
-    int view;  // the thing's place among the items
-    double speed;
-    double maxSpeed;
-    double ty;
+    int view = -1;  // the thing's place among the items
+    double speed = 0;
+    double maxSpeed = 0;
+    double ty = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredBouncer, view, speed, maxSpeed, ty)
 
@@ -26,7 +27,7 @@ struct StoredBed {
     ChildRows items;
     std::vector<StoredBouncer> objs;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredBed, items, objs)
+STORED_RECORD(StoredBed, items, objs)
 
 }  // namespace
 

@@ -32,9 +32,4 @@ void Photo::leaveIfBlank() {
     if (!bitmap_) InteractiveObj::destroyCompletlly();  // a file that could not be read is left alone
 }
 
-void Photo::destroyCompletlly() {
-    InteractiveObj::destroyCompletlly();
-    if (file_) file_->remove();
-}
-
 }  // namespace common

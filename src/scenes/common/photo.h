@@ -5,8 +5,8 @@
 
 namespace common {
 
-/// A print from the photo booth. Its pixels live in a file of their own, which its row names.
-/// One that has no pixels when it is first shown takes itself away.
+/// A print from the photo booth. Its pixels live in a file of their own, which its row names, and which goes when the
+/// scene is left and no stored row names it any more. One that has no pixels when it is first shown takes itself away.
 class Photo final : public InteractiveObj {
 public:
     static constexpr auto CLASS_PATH = "ui.bcgc.Photo";
@@ -23,8 +23,6 @@ public:
 
     void writeRowFields(RowFields& fields) override { fields.file = getName(); }
     void readRowFields(const RowFields& fields) override { initFromLocal(fields.file.value_or("")); }
-    /// Also deletes its file.
-    void destroyCompletlly() override;
 
 private:
     void show(const std::shared_ptr<const Picture>& pixels);

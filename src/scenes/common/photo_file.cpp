@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_manager.h"
 #include "device/device.h"
 #include "device/files.h"
 #include "runtime/launch.h"
@@ -13,6 +14,7 @@ namespace {
 using Word = std::uint32_t;
 
 constexpr std::string_view PREFIX = "pic";
+constexpr std::string_view FOLDER = "data/photos";
 constexpr size_t HEADER_WORDS = 2;
 constexpr Word LONGEST_SIDE = 4096;
 
@@ -63,7 +65,7 @@ PhotoFile PhotoFile::fresh() {
     // The date may have been set back to that of an older photo.
     for (stamp = std::max<std::int64_t>(stamp + 1, time.count());; ++stamp) {
         PhotoFile file(concat(PREFIX, stamp));
-        if (!storage() || std::ranges::count(storage()->list("data/photos"), file.name()) == 0) return file;
+        if (!storage() || std::ranges::count(storage()->list(FOLDER), file.name()) == 0) return file;
     }
 }
 
@@ -97,8 +99,24 @@ std::shared_ptr<Picture> PhotoFile::read() const {
     return picture;
 }
 
-void PhotoFile::remove() const {
-    if (storage() && storage()->exists(path())) storage()->remove(path());
+void PhotoFile::removeUnnamed() {
+    const DataManager& store = DataManager::getInstance();
+    if (!store.isReady() || !storage()) return;
+    const std::vector<std::string> names = storage()->list(FOLDER);
+    if (names.empty()) return;
+
+    // A record names a photo by its file's name as a JSON text: "pic1703030303030". Any record counts, whatever its
+    // shape, even a damaged one.
+    std::vector<std::string> records;
+    for (const std::string& key : store.keys()) {
+        if (auto text = store.readData(key)) records.push_back(std::move(*text));
+    }
+    for (const std::string& name : names) {
+        const std::string quoted = concat("\"", name, "\"");
+        const auto isNamedIn = [&](const std::string& record) { return record.find(quoted) != std::string::npos; };
+        const auto file = named(name);
+        if (file && std::ranges::none_of(records, isNamedIn)) storage()->remove(file->path());
+    }
 }
 
 }  // namespace common

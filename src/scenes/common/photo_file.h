@@ -18,6 +18,9 @@ public:
     static PhotoFile fresh();
     /// Nothing unless `name` is "pic" and digits, so that a stored row can never name another file.
     static std::optional<PhotoFile> named(std::string_view name);
+    /// Deletes every photo's file that no stored record names. It is called once all that lives has been stored, so a
+    /// file goes only after the record that named it last has been written over, and never while one names it.
+    static void removeUnnamed();
 
     const std::string& name() const { return name_; }
 
@@ -25,7 +28,6 @@ public:
     void write(const Picture& picture) const;
     /// Null if the file is missing or damaged.
     std::shared_ptr<Picture> read() const;
-    void remove() const;
 
 private:
     explicit PhotoFile(std::string name) : name_(std::move(name)) {}

@@ -23,8 +23,16 @@ void to_json(Json& json, const StoredRack& rack) {
 }
 
 void from_json(const Json& json, StoredRack& rack) {
-    for (const size_t hook : {1, 2, 3}) rack.clothes.push_back(json.at("clothes").at(hook));
-    json.at("items").get_to(rack.items);
+    expectFields(json);
+    Json clothes;
+    readByKey(json, "clothes", clothes);
+    const auto isFrame = [](const Json& frame) { return frame.is_number_integer(); };
+    if (clothes.is_array() && clothes.size() == 4 && std::all_of(clothes.begin() + 1, clothes.end(), isFrame)) {
+        for (const size_t hook : {1, 2, 3}) rack.clothes.push_back(clothes[hook]);
+    } else if (!clothes.is_null()) {
+        warn("YiMaoJia", "the stored hooks are ignored: they should be three frames");
+    }
+    readByKey(json, "items", rack.items);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "play/characters/animals.h"
 #include "play/holders/riders.h"
+#include "play/objects/cast.h"
 #include "play/objects/records.h"
 
 namespace factory {
@@ -25,7 +26,7 @@ struct StoredPods {
 void from_json(const Json& json, StoredPods& stored) {
     json.get_to(stored.frames);
     for (const int frame : stored.frames) {
-        if (frame != EMPTY && !isAnimal(frame)) throw DamagedRecord(concat("there is no character ", frame));
+        if (frame != EMPTY && !Cast::isStored(frame)) throw DamagedRecord(concat("there is no character ", frame));
     }
 }
 

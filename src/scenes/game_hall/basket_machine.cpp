@@ -19,7 +19,7 @@ struct MachineRecord {
     ChildRows items;
     int score = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MachineRecord, items, score)
+STORED_RECORD(MachineRecord, items, score)
 
 MachineRecord firstVisit() {
     constexpr auto BALL = "ui.bcgc.Basketball1";

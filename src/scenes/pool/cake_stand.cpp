@@ -13,7 +13,7 @@ struct TierRecord {
     ChildRows t;  ///< in front
     ChildRows b;  ///< behind
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TierRecord, t, b)
+STORED_RECORD(TierRecord, t, b)
 
 TierRecord firstCakes() {
     constexpr auto CAKE = "ui.yongchi.Cake1";

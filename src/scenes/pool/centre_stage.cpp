@@ -17,7 +17,7 @@ struct StageRecord {
     ChildRows person;
     ChildRows items;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StageRecord, person, items)
+STORED_RECORD(StageRecord, person, items)
 
 StageRecord firstShow() {
     return {.person = {{"ui.base.Person", 60, 35, "Person16"}},

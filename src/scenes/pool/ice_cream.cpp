@@ -21,7 +21,7 @@ struct ConeRecord {
     ChildRows c2;  ///< the upper layer
     int balls = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ConeRecord, c1, c2, balls)
+STORED_RECORD(ConeRecord, c1, c2, balls)
 
 void leanOutward(DisplayObject& wafer) {
     wafer.setRotation(wafer.x() < 0 ? -WAFER_TILT : WAFER_TILT);

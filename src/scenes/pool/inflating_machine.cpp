@@ -25,9 +25,14 @@ void to_json(Json& json, const MachineRecord& record) {
 }
 
 void from_json(const Json& json, MachineRecord& record) {
-    json.at("ball").get_to(record.ball);
-    if (record.ball < 0 || record.ball > BBall::DEFLATABLE_LOOKS) throw DamagedRecord("no such ball fits the nozzle");
-    if (record.ball != 0) record.scale = std::clamp(json.at("scale").get<double>(), BBall::SMALLEST, 1.0);
+    expectFields(json);
+    readByKey(json, "ball", record.ball);
+    if (record.ball < 0 || record.ball > BBall::DEFLATABLE_LOOKS) {
+        warn("ChongQiMachine", "no ball of look ", record.ball, " fits the nozzle");
+        record.ball = 0;
+    }
+    readByKey(json, "scale", record.scale);
+    record.scale = std::clamp(record.scale, BBall::SMALLEST, 1.0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct ShopRecord {
     std::vector<int> c;  ///< the frame of each hanger
     ChildRows items;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ShopRecord, c, items)
+STORED_RECORD(ShopRecord, c, items)
 
 ShopRecord firstStock() {
     return {.c = {41, 42, 43, 44},

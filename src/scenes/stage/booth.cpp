@@ -12,18 +12,19 @@ namespace {
 constexpr LineVo STAIRS{{-51, 142}, {8, 37}};  // from the lowest step to the highest
 constexpr double THRESHOLD = 136;              // where those land who are let go in the air
 
+/// Its fields go together, so one that is damaged takes the whole list of those waiting with it.
 struct Waiting {
-    int idx;  // the character's number
-    double x;
-    double y;
+    int idx = 0;  // the character's number
+    double x = 0;
+    double y = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Waiting, idx, x, y)
 
 struct BoothRecord {
-    int lian;  // the curtain's frame
+    int lian = 1;  // the curtain's frame
     std::vector<Waiting> person;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BoothRecord, lian, person)
+STORED_RECORD(BoothRecord, lian, person)
 
 }  // namespace
 

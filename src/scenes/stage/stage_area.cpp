@@ -12,10 +12,10 @@ constexpr int BACKDROPS = 3;
 constexpr int CURTAINS_SHUT = 30;  // the frame of the change on which nobody sees the stage
 
 struct StageRecord {
-    int idx;
+    int idx = 1;
     ChildRows items;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StageRecord, idx, items)
+STORED_RECORD(StageRecord, idx, items)
 
 std::string buttonName(int backdrop) {
     return concat("a", backdrop);

@@ -16,7 +16,7 @@ struct TreeRecord {
     int c = Cloth::TREE;
     std::array<int, 2> zhi{1, 1};  // the branches on the left and on the right
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TreeRecord, c, zhi)
+STORED_RECORD(TreeRecord, c, zhi)
 
 }  // namespace
 

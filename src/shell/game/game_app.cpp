@@ -10,6 +10,7 @@
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/timers.h"
+#include "scenes/common/photo_file.h"
 #include "services/admob_controller.h"
 #include "services/version_checker.h"
 #include "shell/curtain.h"
@@ -118,6 +119,9 @@ void GameApp::onSceneLeft() {
     showing_ = Showing::Selector;
     tray_.saveAndClose();
     host_.saveAndClose();
+    // Now that all that lives is stored, prints that nothing names any more can go: one left in the booth's slot, one
+    // used up.
+    common::PhotoFile::removeUnnamed();
 }
 
 void GameApp::startMiniGame(const ExEvent<std::string>& request) {

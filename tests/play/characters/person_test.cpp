@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "play/characters/playroom.h"
@@ -161,6 +162,48 @@ TEST_F(PersonTest, ADamagedRecordCostsNoMoreThanItself) {
     EXPECT_EQ(stand(A_CAT).wardrobe().outfit(), (Outfit{1, Hat::NONE, 2}));
     EXPECT_THAT(facesShown(stand(A_CAT)), ElementsAre("normal"));
     EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(3));
+}
+
+TEST_F(PersonTest, AFieldThatIsMissingOrDamagedCostsNoMoreThanItself) {
+    using enum Mood;
+    const Outfit worn{.cloth = 23, .hat = 4, .glass = 6, .mianmo = true};
+    Person& fox = stand(A_FOX);
+    fox.wardrobe().wear(worn);
+    fox.setStatus(SLEEP);
+    ASSERT_TRUE(drop(centred(Glass::create(*room, 3), {-60, -20}), fox));
+    PersonPanel::getInstance().savePerson();
+    const auto sound = nlohmann::json::parse(readData("person_6").value());
+
+    const struct {
+        const char* field;
+        nlohmann::json damage;  // null takes the field out
+        Outfit expected;
+        Mood mood;
+        bool holdsGlasses;
+    } cases[] = {
+        {"status", nullptr, worn, NORMAL, true},
+        {"status", "asleep", worn, NORMAL, true},
+        {"mianmo", "yes", {.cloth = 23, .hat = 4, .glass = 6}, SLEEP, true},
+        {"cloth", {{"id", 3}}, {.cloth = A_FOX, .hat = 4, .glass = 6, .mianmo = true}, SLEEP, true},
+        {"hat", nullptr, {.cloth = 23, .hat = Hat::NONE, .glass = 6, .mianmo = true}, SLEEP, true},
+        {"left", 5, worn, SLEEP, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.field);
+        auto damaged = sound;
+        if (each.damage.is_null()) {
+            damaged.erase(each.field);
+        } else {
+            damaged[each.field] = each.damage;
+        }
+        saveData("person_6", damaged.dump());
+        relaunch();
+        Person& again = Person::getPerson(A_FOX);
+        EXPECT_EQ(again.wardrobe().outfit(), each.expected);
+        EXPECT_EQ(again.status(), each.mood);
+        EXPECT_EQ(again.hands().hand(Side::Left).numChildren(), each.holdsGlasses ? 1 : 0);
+        EXPECT_THAT(sim.events().take(sim::Kind::Warning), SizeIs(each.damage.is_null() ? 0 : 1));
+    }
 }
 
 TEST_F(PersonTest, IsNeverRestoredOntoARideThatItCarries) {

@@ -133,6 +133,8 @@ TEST_F(TrayTest, OnlyALowDropOnTheOpenTrayIsTaken) {
         EXPECT_FALSE(tray.handlePerson(stand(A_FOX, {1000, 1200})));
         openWith(each.count);
         EXPECT_FALSE(tray.handlePerson(stand(A_FOX, {1000, 987})));
+        EXPECT_FALSE(tray.handlePerson(stand(A_GIRAFFE, {1000, 1037})));  // it is never stored, nor its layout
+        EXPECT_FALSE(tray.handlePerson(stand(A_GIRAFFE), true));
         EXPECT_TRUE(tray.handlePerson(stand(A_FOX, {1000, 1037})));
         EXPECT_EQ(places(), row(each.first, each.count + 1));
         EXPECT_EQ(order().at(each.index), A_FOX);

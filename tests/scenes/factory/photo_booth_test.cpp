@@ -75,6 +75,8 @@ TEST_F(PhotoBooth, APhotoThatIsUsedUpDeletesItsFileAndNamesAreNeverShared) {
     const std::string path = "data/photos/" + photo.getName();
     ASSERT_TRUE(disk().exists(path));
     runTurn([&] { photo.reborn(); });  // as a bin would
+    EXPECT_TRUE(disk().exists(path));  // until the visit has been stored without it
+    leave();
     EXPECT_FALSE(disk().exists(path));
 
     // All in one millisecond, and the third name has been taken at an earlier date.
@@ -83,6 +85,44 @@ TEST_F(PhotoBooth, APhotoThatIsUsedUpDeletesItsFileAndNamesAreNeverShared) {
     disk().write("data/photos/" + later(2), "");
     EXPECT_EQ(common::PhotoFile::fresh().name(), later(1));
     EXPECT_EQ(common::PhotoFile::fresh().name(), later(3));
+}
+
+TEST_F(PhotoBooth, AFileGoesOnlyOnceNoRecordOnTheDiskNamesIt) {
+    const auto exists = [&](const std::string& name) { return disk().exists("data/photos/" + name); };
+    const auto photo = [&](const std::string& name) -> Photo& {
+        for (DisplayObject* each : findAll(Photo::CLASS_PATH)) {
+            if (each->as<Photo>()->getName() == name) return *each->as<Photo>();
+        }
+        throw park::Stuck("no such photo");
+    };
+    const std::string kept = shoot().getName();
+    const std::string usedUp = shoot().getName();
+    const std::string inTheSlot = shoot().getName();  // the two before it have been pushed out onto the floor
+    leave();
+    EXPECT_TRUE(exists(kept));
+    EXPECT_TRUE(exists(usedUp));
+    EXPECT_FALSE(exists(inTheSlot));
+    openScene(1);  // which names neither
+    leave();
+    EXPECT_TRUE(exists(kept));
+    EXPECT_TRUE(exists(usedUp));
+
+    // A save that fails keeps the record that still names the print, and so the print.
+    openScene(FACTORY);
+    runTurn([&] { photo(usedUp).reborn(); });
+    disk().fails = [](sim::Disk::Step step, std::string_view path) {
+        return step == sim::Disk::Step::Rename && path == "data/store_bengchuang.txt";
+    };
+    leave();
+    disk().fails = {};
+    EXPECT_THAT(warnings(), testing::SizeIs(1));
+    EXPECT_TRUE(exists(usedUp));
+
+    openScene(FACTORY);
+    runTurn([&] { photo(usedUp).reborn(); });
+    leave();
+    EXPECT_FALSE(exists(usedUp));
+    EXPECT_TRUE(exists(kept));
 }
 
 TEST_F(PhotoBooth, ARowWithoutASoundFileOfItsOwnVanishes) {
@@ -110,6 +150,7 @@ TEST_F(PhotoBooth, ARowWithoutASoundFileOfItsOwnVanishes) {
         EXPECT_EQ(warnings().size(), each.warned) << each.name;
     }
     EXPECT_TRUE(disk().exists("data/pic6"));
+    disk().write("data/photos/pic1", onePixel);                                    // gone with its row
     EXPECT_EQ(common::PhotoFile::named("pic1")->read()->pixels()[0], 0x80802000);  // premultiplied
 }
 

@@ -47,8 +47,9 @@ TEST_F(Amusements, TheMachineShowsAStoredScoreAndStartsAfreshFromADamagedOne) {
         return std::pair(score(), findAll(BALL).size());
     };
     EXPECT_THAT(enterWith(R"({"items":[],"score":1000})"), testing::Pair("1000", 0));
-    EXPECT_THAT(enterWith(R"({"items":[],"score":"many"})"), testing::Pair("000", 5));
-    EXPECT_EQ(warnings().size(), 1);
+    EXPECT_THAT(enterWith(R"({"items":[],"score":"many"})"), testing::Pair("000", 0));  // only the score is lost
+    EXPECT_THAT(enterWith(R"({"items":[],"score":)"), testing::Pair("000", 5));
+    EXPECT_EQ(warnings().size(), 2);
 }
 
 TEST_F(Amusements, EachBenchKeepsItsOwnSitters) {

@@ -56,7 +56,7 @@ TEST_F(Counters, KeepWhatWasMovedBetweenThem) {
 
 TEST_F(Counters, DamagedRecordsGiveTheFirstContentsAndSpoilNothingElse) {
     leave();
-    saveData("yongchi_centerstage", R"({"person": 3})");
+    saveData("yongchi_centerstage", R"({"person": 3)");
     saveData("yongchi_chongqiji", R"({"ball": 3, "scale": 0.4})");
     saveData("yongchi_lefthatc", "99");
     openScene(POOL);

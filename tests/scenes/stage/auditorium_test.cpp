@@ -132,7 +132,7 @@ TEST_F(Auditorium, AMimosaPlaysOnceHoweverOftenItIsTapped) {
 TEST_F(Auditorium, DamagedRecordsGiveTheFirstVisit) {
     leave();
     const char* keys[] = {"wutai", "guanyingtai", "lianzi", "yijia2", "treeclothsuit", "makeupdengdengzi1"};
-    for (const char* key : keys) saveData(concat("juesebanyan_", key), "{\"idx\":[]}");
+    for (const char* key : keys) saveData(concat("juesebanyan_", key), "{\"idx\":[");
     openScene(THEATRE);
     EXPECT_THAT(warnings(), SizeIs(std::size(keys)));
     EXPECT_TRUE(person(A_LION).isWithin(the("StageArea")));

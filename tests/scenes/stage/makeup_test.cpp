@@ -10,10 +10,13 @@ protected:
 };
 
 TEST_F(Makeup, ToolsPuffAtAFaceAndThenPause) {
-    leave();  // the tray has no giraffe
-    saveData("juesebanyan_makeupdengdengzi2", R"([{"c":"ui.base.Person","n":"Person8","x":0,"y":20}])");
-    openScene(THEATRE);
-    look(4726);
+    // Neither the tray nor any record brings out the giraffe, so it is seated as a drop would seat it.
+    for (DisplayObject* each : findAll("ui.juesebanyan.MakeupDengZi")) {
+        auto& stool = *each->as<play::DropContainer>();
+        if (stool.getAssetId() == "juesebanyan_makeupdengdengzi2")
+            runTurn([&] { stool.handleDrop(person(A_GIRAFFE)); });
+    }
+    settle();
     ASSERT_TRUE(person(A_GIRAFFE).isShown());
 
     int puffs = 0;
