@@ -1,5 +1,6 @@
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "play/characters/playroom.h"
 #include "play/characters/red_eye.h"
