@@ -38,6 +38,21 @@ TEST_F(Wardrobe, NoCostumeThatIsPushedOffItsHookHidesBehindTheRack) {
     }
 }
 
+TEST_F(Wardrobe, AHatLetGoBehindARackStillShowsMostOfItself) {
+    // Under the lowest costumes, beside the near post and by the far foot: all places behind the rack.
+    const Point places[] = {{30, 40}, {90, 60}, {75, 255}, {100, 305}, {110, 250}, {-50, 45}, {-60, 0}};
+    auto& hat = find<InteractiveObj>("ui.hats.Hat25");  // the smallest on the stand
+    for (const char* rack : {"YiJia1", "YiJia2", "YiJia3"}) {
+        for (const Point place : places) {
+            SCOPED_TRACE(concat(rack, " at ", place.x, ", ", place.y));
+            stand(hat, the(rack), place);
+            EXPECT_TRUE(liesOnTheFloor(hat));
+            bringIntoView(hat);
+            EXPECT_GT(shownShare(hat), 0.5);
+        }
+    }
+}
+
 TEST_F(Wardrobe, ACharacterPassesBehindAndInFrontOfASlantedRack) {
     const Clip& rack = the("YiJia3");
     const std::pair<Point, bool> places[] = {{{-60, 200}, true}, {{90, 200}, false}, {{150, 370}, true}};

@@ -116,5 +116,26 @@ TEST_F(Entrance, EachCannonScattersTwentyEightRewardsTowardsTheOther) {
     EXPECT_EQ(rewards().size(), 56);
 }
 
+TEST_F(Entrance, ACupLetGoBehindAFencePostStillShowsMostOfItself) {
+    struct Post {
+        const char* fence;
+        Point foot;
+    };
+    const Post posts[] = {
+        {"ui.dating.ZhaJiTou1", {52, -110}}, {"ui.dating.ZhaJiTou1", {-44, 52}}, {"ui.dating.ZhaJiTou1", {-116, 232}},
+        {"ui.dating.ZhaJiTou", {-84, -110}}, {"ui.dating.ZhaJiTou", {4, 52}},    {"ui.dating.ZhaJiTou", {98, 232}},
+    };
+    auto& cup = find<InteractiveObj>("ui.shiwai.Cup");  // the smallest thing in the hall
+    for (const auto& [fence, foot] : posts) {
+        for (const double behind : {20, 70, 120}) {
+            SCOPED_TRACE(concat(fence, " post at ", foot.x, ", cup ", behind, " behind its foot"));
+            stand(cup, find(fence), foot - Point{0, behind});
+            ASSERT_TRUE(liesOnTheFloor(cup));
+            bringIntoView(cup);
+            EXPECT_GT(shownShare(cup), 0.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace play
