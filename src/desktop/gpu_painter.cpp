@@ -61,6 +61,71 @@ Rect boundsOf(const draw::Stroke& stroke) {
     return stroke.matrix.apply(bounds);
 }
 
+bool takesAway(const draw::Step& step) {
+    const auto* image = std::get_if<draw::Image>(&step);
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
+}
+
+/// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
+bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
+    const auto upright = [](const draw::Step& step) {
+        const auto* image = std::get_if<draw::Image>(&step);
+        const auto* fill = std::get_if<draw::Fill>(&step);
+        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
+               std::holds_alternative<draw::End>(step);
+    };
+    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
+           std::ranges::all_of(steps, upright);
+}
+
+/// Splits an area along a grid of cells: into the cells that the pieces reach, and the rest.
+struct CellSplit {
+    std::vector<Rect> reached;
+    std::vector<Rect> rest;
+};
+
+/// Adds a run of cells to the rect just above it if that is as wide, and else as a new rect.
+void addRun(std::vector<Rect>& rects, const Rect& run) {
+    if (run.empty()) return;
+    const auto above = std::find_if(rects.rbegin(), rects.rend(), [&](const Rect& rect) {
+        return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
+    });
+    if (above == rects.rend()) return rects.push_back(run);
+    above->height += run.height;
+}
+
+CellSplit splitAlongCells(const Rect& area, const std::vector<Rect>& pieces) {
+    constexpr double CELL = 32;  // pixels, as the occlusion's
+    const int left = static_cast<int>(std::floor(area.left() / CELL));
+    const int top = static_cast<int>(std::floor(area.top() / CELL));
+    const int columns = static_cast<int>(std::ceil(area.right() / CELL)) - left;
+    const int rows = static_cast<int>(std::ceil(area.bottom() / CELL)) - top;
+    std::vector<bool> reached(static_cast<size_t>(std::max(columns, 0)) * std::max(rows, 0));
+    for (const Rect& piece : pieces) {
+        const Rect part = piece.intersection(area);
+        if (part.empty()) continue;
+        const int lastColumn = static_cast<int>(std::ceil(part.right() / CELL)) - left;
+        const int lastRow = static_cast<int>(std::ceil(part.bottom() / CELL)) - top;
+        for (int row = static_cast<int>(part.top() / CELL) - top; row < lastRow; ++row) {
+            for (int column = static_cast<int>(part.left() / CELL) - left; column < lastColumn; ++column) {
+                reached[static_cast<size_t>(row) * columns + column] = true;
+            }
+        }
+    }
+    CellSplit split;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            const bool kind = reached[static_cast<size_t>(row) * columns + column];
+            const int first = column;
+            while (column < columns && reached[static_cast<size_t>(row) * columns + column] == kind) ++column;
+            const Rect run = Rect((left + first) * CELL, (top + row) * CELL, (column - first) * CELL, CELL);
+            addRun(kind ? split.reached : split.rest, run.intersection(area));
+        }
+    }
+    return split;
+}
+
 /// Whether no channel can leave its range, in which case blending does the transform.
 bool staysInRange(const ColourTransform& by) {
     return std::ranges::all_of(std::array{&Colour::red, &Colour::green, &Colour::blue}, [&](auto channel) {
@@ -119,7 +184,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     if (isUpright(matrix)) {
         // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
         const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
-        for (const Rect& piece : visible()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
+        for (const Rect& piece : pieces()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
     } else {
         quadrangles.push_back(cornersOf(picture.core(), matrix));
     }
@@ -133,7 +198,7 @@ void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
     if (!isUpright(step.matrix)) {
         return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(visible()), step.blend);
     }
-    for (const Rect& piece : visible()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
+    for (const Rect& piece : pieces()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
 }
 
 void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
@@ -166,6 +231,10 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
         return paintPatch(std::move(group), area, layer.blend);
     }
 
+    if (splitsLayers_ && isSplittable(layer, steps_.subspan(next_, groupEnd() - next_))) {
+        return paintSplit(canvas, own.intersection(area));
+    }
+
     const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, own.intersection(area)};
     select({.target = inside.target, .clip = area});
     if (area == screen_) {
@@ -184,6 +253,59 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
     }
     select(canvas);
     show(inside.target, {cornersOf(area)}, across(screen_), layer.alpha, modeOf(layer.blend));
+}
+
+void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
+    const size_t first = next_;
+    const size_t end = groupEnd();
+    std::vector<Rect> taken;
+    for (size_t step = first; step < end; ++step) {
+        if (takesAway(steps_[step])) std::ranges::copy(occlusion_->visible(step), std::back_inserter(taken));
+    }
+    const CellSplit split = splitAlongCells(area, taken);
+    const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking) {
+        region_ = &within;
+        for (next_ = first; next_ < end;) {
+            const draw::Step& step = steps_[next_++];
+            if (withTaking || !takesAway(step)) std::visit([&](const auto& each) { paintStep(each, onto); }, step);
+        }
+        region_ = nullptr;
+    };
+
+    // Where nothing is taken away, the steps come out the same straight on the canvas.
+    paintGroup(canvas, split.rest, false);
+    if (!split.reached.empty()) {
+        const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, boxAround(split.reached)};
+        select(inside);
+        for (const Rect& rect : split.reached) fill(rect, {}, SDL_BLENDMODE_NONE);
+        paintGroup(inside, split.reached, true);
+        select(canvas);
+        std::vector<Corners> quadrangles;
+        for (const Rect& rect : split.reached) quadrangles.push_back(cornersOf(rect));
+        show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal));
+    }
+    next_ = end + 1;  // past the `End`
+}
+
+std::vector<Rect> GpuPainter::pieces() const {
+    if (!region_) return {visible().begin(), visible().end()};
+    std::vector<Rect> within;
+    for (const Rect& piece : visible()) {
+        for (const Rect& rect : *region_) {
+            if (const Rect part = piece.intersection(rect); !part.empty()) within.push_back(part);
+        }
+    }
+    return within;
+}
+
+size_t GpuPainter::groupEnd() const {
+    size_t end = next_;
+    for (int open = 1; end < steps_.size(); ++end) {
+        const draw::Step& step = steps_[end];
+        if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
+        if (std::holds_alternative<draw::End>(step) && --open == 0) break;
+    }
+    return end;
 }
 
 TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {

@@ -16,7 +16,9 @@ class GpuPainter final : public ScreenPainter {
 public:
     static bool canUse(SDL_Renderer& renderer);
 
-    explicit GpuPainter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+    /// Without `splitsLayers` every layer is painted whole: the plain way, by which the other is checked.
+    explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
+        : renderer_(renderer), textures_(renderer), splitsLayers_(splitsLayers) {}
 
     void paint(const runtime::DrawList& list, runtime::Colour background) override;
     void forget() override;
@@ -48,6 +50,13 @@ private:
 
     /// What is worth painting of the step just taken.
     std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
+    /// Those of the region being painted, if any.
+    std::vector<runtime::Rect> pieces() const;
+    /// Paints a layer in which a few steps take something away, such as a night with its lamps, through a layer only
+    /// around those steps, and the rest straight onto the canvas.
+    void paintSplit(const Canvas& canvas, const runtime::Rect& area);
+    /// Where the window or layer just begun has its `End`.
+    size_t groupEnd() const;
     TextureCache::Found textureOf(const runtime::draw::Image& image);
     /// Takes the steps up to and with the `End` of the window or layer just begun.
     std::span<const runtime::draw::Step> takeGroup();
@@ -64,6 +73,7 @@ private:
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
+    bool splitsLayers_;
     runtime::Rect screen_;
     std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
     std::vector<Patch> patches_;
@@ -73,6 +83,7 @@ private:
     std::span<const runtime::draw::Step> steps_;
     size_t next_ = 0;
     const Occlusion* occlusion_ = nullptr;
+    const std::vector<runtime::Rect>* region_ = nullptr;  ///< to which the pieces of images and fills are kept
 };
 
 }  // namespace desktop
