@@ -79,6 +79,20 @@ bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
            std::ranges::all_of(steps, upright);
 }
 
+/// Whether the step is an upright fill that darkens the whole of `screen` evenly.
+bool darkensAll(const draw::Step& step, const Rect& screen) {
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return fill && fill->blend == Blend::Normal && isUpright(fill->matrix) && fill->colour.red == 0 &&
+           fill->colour.green == 0 && fill->colour.blue == 0 && fill->colour.alpha < 1 &&
+           pixelsWithin(fill->matrix.apply(fill->rect)).intersection(screen) == screen;
+}
+
+/// Whether the corners are those of an upright rect, from its top left corner clockwise.
+bool isRect(const std::array<Point, 4>& corners) {
+    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+           corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+}
+
 /// Splits an area along a grid of cells: into the cells that the pieces reach, and the rest.
 struct CellSplit {
     std::vector<Rect> reached;
@@ -151,14 +165,46 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     steps_ = list;
     next_ = 0;
 
+    darkness_ = splitsLayers_ ? findDarkness() : Darkness{};
+
     const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
     select(screen);
-    clear(premultiplied(background));
+    const SDL_Color colour = premultiplied(background);
+    clear(darkness_.layer < list.size() ? darkened(colour) : colour);
+    for (const Rect& rect : darkness_.lit) fill(rect, colour, SDL_BLENDMODE_NONE);
     paintSteps(screen);
 
     occlusion_ = nullptr;
+    darkness_ = {};
     oldPatches_.clear();
     textures_.endFrame();
+}
+
+GpuPainter::Darkness GpuPainter::findDarkness() const {
+    int open = 0;
+    for (size_t step = 0; step < steps_.size(); ++step) {
+        const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
+        if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
+            const size_t end = groupEnd(step + 1);
+            if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
+                CellSplit split = splitAlongCells(screen_, takenAway(step + 1, end));
+                const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
+                return {step, static_cast<Uint8>(255 - band), std::move(split.rest), std::move(split.reached)};
+            }
+        }
+        if (std::holds_alternative<draw::Window>(steps_[step]) || layer) ++open;
+        if (std::holds_alternative<draw::End>(steps_[step])) --open;
+    }
+    return {};
+}
+
+SDL_Color GpuPainter::darkened(SDL_Color colour) const {
+    const auto channel = [&](Uint8 value) { return Uint8((value * darkness_.remains + 127) / 255); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
+}
+
+bool GpuPainter::darkens() const {
+    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
 }
 
 void GpuPainter::forget() {
@@ -231,12 +277,12 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
         return paintPatch(std::move(group), area, layer.blend);
     }
 
-    if (splitsLayers_ && isSplittable(layer, steps_.subspan(next_, groupEnd() - next_))) {
+    if (splitsLayers_ && isSplittable(layer, steps_.subspan(next_, groupEnd(next_) - next_))) {
         return paintSplit(canvas, own.intersection(area));
     }
 
     const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, own.intersection(area)};
-    select({.target = inside.target, .clip = area});
+    select({.target = inside.target, .depth = inside.depth, .clip = area});
     if (area == screen_) {
         clear({});
     } else {
@@ -257,34 +303,42 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
 
 void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
     const size_t first = next_;
-    const size_t end = groupEnd();
-    std::vector<Rect> taken;
-    for (size_t step = first; step < end; ++step) {
-        if (takesAway(steps_[step])) std::ranges::copy(occlusion_->visible(step), std::back_inserter(taken));
-    }
-    const CellSplit split = splitAlongCells(area, taken);
-    const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking) {
+    const size_t end = groupEnd(first);
+    const bool night = first - 1 == darkness_.layer;
+    const CellSplit split =
+        night ? CellSplit{darkness_.lit, darkness_.dark} : splitAlongCells(area, takenAway(first, end));
+    const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking, size_t from) {
         region_ = &within;
-        for (next_ = first; next_ < end;) {
+        for (next_ = from; next_ < end;) {
             const draw::Step& step = steps_[next_++];
             if (withTaking || !takesAway(step)) std::visit([&](const auto& each) { paintStep(each, onto); }, step);
         }
         region_ = nullptr;
     };
 
-    // Where nothing is taken away, the steps come out the same straight on the canvas.
-    paintGroup(canvas, split.rest, false);
-    if (!split.reached.empty()) {
-        const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, boxAround(split.reached)};
-        select(inside);
-        for (const Rect& rect : split.reached) fill(rect, {}, SDL_BLENDMODE_NONE);
-        paintGroup(inside, split.reached, true);
-        select(canvas);
-        std::vector<Corners> quadrangles;
-        for (const Rect& rect : split.reached) quadrangles.push_back(cornersOf(rect));
-        show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal));
+    // Where nothing is taken away, the steps come out the same straight on the canvas. Under a night, what lies
+    // beneath has been darkened already.
+    paintGroup(canvas, split.rest, false, night ? first + 1 : first);
+    if (split.reached.empty()) {
+        next_ = end + 1;  // past the `End`
+        return;
     }
-    next_ = end + 1;  // past the `End`
+
+    // A fill beneath all the rest is the layer's ground, in place of its transparency.
+    const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, boxAround(split.reached)};
+    const auto* ground = std::get_if<draw::Fill>(&steps_[first]);
+    const bool grounded = ground && ground->blend == Blend::Normal && isUpright(ground->matrix) &&
+                          pixelsWithin(ground->matrix.apply(ground->rect)).intersection(inside.clip) == inside.clip;
+    select(inside);
+    for (const Rect& rect : split.reached) {
+        fill(rect, grounded ? premultiplied(ground->colour) : SDL_Color{}, SDL_BLENDMODE_NONE);
+    }
+    paintGroup(inside, split.reached, true, grounded ? first + 1 : first);
+    select(canvas);
+    std::vector<Corners> quadrangles;
+    for (const Rect& rect : split.reached) quadrangles.push_back(cornersOf(rect));
+    show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal));
+    next_ = end + 1;
 }
 
 std::vector<Rect> GpuPainter::pieces() const {
@@ -298,8 +352,16 @@ std::vector<Rect> GpuPainter::pieces() const {
     return within;
 }
 
-size_t GpuPainter::groupEnd() const {
-    size_t end = next_;
+std::vector<Rect> GpuPainter::takenAway(size_t first, size_t end) const {
+    std::vector<Rect> taken;
+    for (size_t step = first; step < end; ++step) {
+        if (takesAway(steps_[step])) std::ranges::copy(occlusion_->visible(step), std::back_inserter(taken));
+    }
+    return taken;
+}
+
+size_t GpuPainter::groupEnd(size_t first) const {
+    size_t end = first;
     for (int open = 1; end < steps_.size(); ++end) {
         const draw::Step& step = steps_[end];
         if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
@@ -314,11 +376,7 @@ TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {
 
 std::span<const draw::Step> GpuPainter::takeGroup() {
     const size_t first = next_;
-    for (int open = 1; open > 0 && next_ < steps_.size(); ++next_) {
-        const draw::Step& step = steps_[next_];
-        if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
-        if (std::holds_alternative<draw::End>(step)) --open;
-    }
+    next_ = std::min(groupEnd(first) + 1, steps_.size());
     return steps_.subspan(first, next_ - first);
 }
 
@@ -347,6 +405,8 @@ SDL_Texture* GpuPainter::layerAt(size_t depth) {
 }
 
 void GpuPainter::select(const Canvas& canvas) {
+    depth_ = canvas.depth;
+    clip_ = canvas.clip;
     SDL_SetRenderTarget(&renderer_, canvas.target);
     const SDL_Rect clip = toSdl(canvas.clip);
     SDL_RenderSetClipRect(&renderer_, canvas.clip == screen_ ? nullptr : &clip);
@@ -359,23 +419,75 @@ void GpuPainter::clear(SDL_Color colour) {
 
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     if (area.empty()) return;
+    if (darkens()) {
+        for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
+        for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
+        return;
+    }
+    fillRect(area, colour, mode);
+}
+
+void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     const SDL_Rect rect = toSdl(area);
     SDL_SetRenderDrawBlendMode(&renderer_, mode);
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer_, &rect);
 }
 
+std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>& rects) {
+    std::vector<Rect> parts;
+    for (const Rect& rect : rects) {
+        if (const Rect part = area.intersection(rect); !part.empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode) {
     if (!texture) return;
+    if (!darkens()) return draw(texture, quadrangles, toTexture, alpha, 255, mode);
+
+    // Each part is shown darkened where the night lies over it, as if by the night itself.
+    std::vector<Corners> dark;
+    std::vector<Corners> lit;
+    std::vector<Corners> slanted;
+    for (const Corners& corners : quadrangles) {
+        if (!isRect(corners)) {
+            slanted.push_back(corners);
+            continue;
+        }
+        const Rect rect = Rect::spanning(corners[0], corners[2]);
+        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
+        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
+    }
+    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
+    draw(texture, lit, toTexture, alpha, 255, mode);
+    if (slanted.empty()) return;
+    const Rect clip = clip_;
+    for (const auto& [rects, remains] :
+         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
+        for (const Rect& rect : partsOf(clip, *rects)) {
+            const SDL_Rect within = toSdl(rect);
+            SDL_RenderSetClipRect(&renderer_, &within);
+            draw(texture, slanted, toTexture, alpha, remains, mode);
+        }
+    }
+    const SDL_Rect whole = toSdl(clip);
+    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
+}
+
+void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
+                      double alpha, Uint8 remains, SDL_BlendMode mode) {
+    if (quadrangles.empty()) return;
     const Uint8 strength = toByte(alpha);
+    const Uint8 shade = toByte(alpha * remains / 255);
     const auto inTexture = [](double coordinate) { return static_cast<float>(std::clamp(coordinate, 0.0, 1.0)); };
     std::vector<SDL_Vertex> triangles;
     for (const Corners& corners : quadrangles) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const Point place = toTexture.apply(corners[corner]);
             triangles.push_back({{static_cast<float>(corners[corner].x), static_cast<float>(corners[corner].y)},
-                                 {strength, strength, strength, strength},
+                                 {shade, shade, shade, strength},
                                  {inTexture(place.x), inTexture(place.y)}});
         }
     }
