@@ -93,49 +93,60 @@ bool isRect(const std::array<Point, 4>& corners) {
            corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
 }
 
-/// Splits an area along a grid of cells: into the cells that the pieces reach, and the rest.
-struct CellSplit {
-    std::vector<Rect> reached;
+/// An area split into boxes around some pieces, and the rest.
+struct Split {
+    std::vector<Rect> reached;  ///< apart from each other
     std::vector<Rect> rest;
 };
 
-/// Adds a run of cells to the rect just above it if that is as wide, and else as a new rect.
-void addRun(std::vector<Rect>& rects, const Rect& run) {
-    if (run.empty()) return;
-    const auto above = std::find_if(rects.rbegin(), rects.rend(), [&](const Rect& rect) {
-        return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
-    });
-    if (above == rects.rend()) return rects.push_back(run);
-    above->height += run.height;
-}
-
-CellSplit splitAlongCells(const Rect& area, const std::vector<Rect>& pieces) {
-    constexpr double CELL = 32;  // pixels, as the occlusion's
-    const int left = static_cast<int>(std::floor(area.left() / CELL));
-    const int top = static_cast<int>(std::floor(area.top() / CELL));
-    const int columns = static_cast<int>(std::ceil(area.right() / CELL)) - left;
-    const int rows = static_cast<int>(std::ceil(area.bottom() / CELL)) - top;
-    std::vector<bool> reached(static_cast<size_t>(std::max(columns, 0)) * std::max(rows, 0));
-    for (const Rect& piece : pieces) {
-        const Rect part = piece.intersection(area);
-        if (part.empty()) continue;
-        const int lastColumn = static_cast<int>(std::ceil(part.right() / CELL)) - left;
-        const int lastRow = static_cast<int>(std::ceil(part.bottom() / CELL)) - top;
-        for (int row = static_cast<int>(part.top() / CELL) - top; row < lastRow; ++row) {
-            for (int column = static_cast<int>(part.left() / CELL) - left; column < lastColumn; ++column) {
-                reached[static_cast<size_t>(row) * columns + column] = true;
+/// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
+Split splitAround(const Rect& area, std::vector<Rect> boxes) {
+    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t one = 0; one < boxes.size(); ++one) {
+            for (size_t other = one + 1; other < boxes.size(); ++other) {
+                if (!boxes[one].intersects(boxes[other])) continue;
+                boxes[one] = boxes[one].united(boxes[other]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                merged = true;
+                break;
             }
         }
     }
-    CellSplit split;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns;) {
-            const bool kind = reached[static_cast<size_t>(row) * columns + column];
-            const int first = column;
-            while (column < columns && reached[static_cast<size_t>(row) * columns + column] == kind) ++column;
-            const Rect run = Rect((left + first) * CELL, (top + row) * CELL, (column - first) * CELL, CELL);
-            addRun(kind ? split.reached : split.rest, run.intersection(area));
+
+    // The rest, in bands between the boxes' tops and bottoms.
+    std::vector<double> edges{area.top(), area.bottom()};
+    for (const Rect& box : boxes) edges.insert(edges.end(), {box.top(), box.bottom()});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    Split split{boxes, {}};
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band];
+        const double bottom = edges[band + 1];
+        std::vector<std::pair<double, double>> across;  // of the boxes in the band
+        for (const Rect& box : boxes) {
+            if (box.top() <= top && box.bottom() >= bottom) across.emplace_back(box.left(), box.right());
         }
+        std::ranges::sort(across);
+        double left = area.left();
+        const auto add = [&](double right) {
+            if (right <= left) return;
+            const Rect run(left, top, right - left, bottom - top);
+            const auto above = std::ranges::find_if(split.rest, [&](const Rect& rect) {
+                return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
+            });
+            if (above == split.rest.end()) {
+                split.rest.push_back(run);
+            } else {
+                above->height += run.height;
+            }
+        };
+        for (const auto& [from, to] : across) {
+            add(from);
+            left = std::max(left, to);
+        }
+        add(area.right());
     }
     return split;
 }
@@ -187,7 +198,7 @@ GpuPainter::Darkness GpuPainter::findDarkness() const {
         if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
             const size_t end = groupEnd(step + 1);
             if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
-                CellSplit split = splitAlongCells(screen_, takenAway(step + 1, end));
+                Split split = splitAround(screen_, takenAway(step + 1, end));
                 const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
                 return {step, static_cast<Uint8>(255 - band), std::move(split.rest), std::move(split.reached)};
             }
@@ -305,8 +316,7 @@ void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
     const size_t first = next_;
     const size_t end = groupEnd(first);
     const bool night = first - 1 == darkness_.layer;
-    const CellSplit split =
-        night ? CellSplit{darkness_.lit, darkness_.dark} : splitAlongCells(area, takenAway(first, end));
+    const Split split = night ? Split{darkness_.lit, darkness_.dark} : splitAround(area, takenAway(first, end));
     const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking, size_t from) {
         region_ = &within;
         for (next_ = from; next_ < end;) {
@@ -355,7 +365,9 @@ std::vector<Rect> GpuPainter::pieces() const {
 std::vector<Rect> GpuPainter::takenAway(size_t first, size_t end) const {
     std::vector<Rect> taken;
     for (size_t step = first; step < end; ++step) {
-        if (takesAway(steps_[step])) std::ranges::copy(occlusion_->visible(step), std::back_inserter(taken));
+        if (takesAway(steps_[step]) && !occlusion_->visible(step).empty()) {
+            taken.push_back(boxAround(occlusion_->visible(step)));
+        }
     }
     return taken;
 }

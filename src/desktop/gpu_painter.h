@@ -71,7 +71,7 @@ private:
     void paintSplit(const Canvas& canvas, const runtime::Rect& area);
     /// Where the window or layer whose steps begin at `first` has its `End`.
     size_t groupEnd(size_t first) const;
-    /// The pieces of the steps from `first` to `end` that take something away.
+    /// A box around each of the steps from `first` to `end` that take something away.
     std::vector<runtime::Rect> takenAway(size_t first, size_t end) const;
     TextureCache::Found textureOf(const runtime::draw::Image& image);
     /// Takes the steps up to and with the `End` of the window or layer just begun.
