@@ -210,7 +210,7 @@ GpuPainter::Darkness GpuPainter::findDarkness() const {
 }
 
 SDL_Color GpuPainter::darkened(SDL_Color colour) const {
-    const auto channel = [&](Uint8 value) { return Uint8((value * darkness_.remains + 127) / 255); };
+    const auto channel = [&](Uint8 value) { return static_cast<Uint8>((value * darkness_.remains + 127) / 255); };
     return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
 }
 

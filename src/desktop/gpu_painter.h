@@ -103,10 +103,10 @@ private:
     std::span<const runtime::draw::Step> steps_;
     size_t next_ = 0;
     const Occlusion* occlusion_ = nullptr;
-    const std::vector<runtime::Rect>* region_ = nullptr;
+    const std::vector<runtime::Rect>* region_ = nullptr;  ///< to which the pieces of images and fills are kept
     Darkness darkness_;
-    size_t depth_ = 0;    ///< of the canvas selected
-    runtime::Rect clip_;  ///< to which the pieces of images and fills are kept
+    size_t depth_ = 0;  ///< of the canvas selected
+    runtime::Rect clip_;
 };
 
 }  // namespace desktop
