@@ -61,6 +61,96 @@ Rect boundsOf(const draw::Stroke& stroke) {
     return stroke.matrix.apply(bounds);
 }
 
+bool takesAway(const draw::Step& step) {
+    const auto* image = std::get_if<draw::Image>(&step);
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
+}
+
+/// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
+bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
+    const auto upright = [](const draw::Step& step) {
+        const auto* image = std::get_if<draw::Image>(&step);
+        const auto* fill = std::get_if<draw::Fill>(&step);
+        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
+               std::holds_alternative<draw::End>(step);
+    };
+    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
+           std::ranges::all_of(steps, upright);
+}
+
+/// Whether the step is an upright fill that darkens the whole of `screen` evenly.
+bool darkensAll(const draw::Step& step, const Rect& screen) {
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return fill && fill->blend == Blend::Normal && isUpright(fill->matrix) && fill->colour.red == 0 &&
+           fill->colour.green == 0 && fill->colour.blue == 0 && fill->colour.alpha < 1 &&
+           pixelsWithin(fill->matrix.apply(fill->rect)).intersection(screen) == screen;
+}
+
+/// Whether the corners are those of an upright rect, from its top left corner clockwise.
+bool isRect(const std::array<Point, 4>& corners) {
+    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+           corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+}
+
+/// An area split into boxes around some pieces, and the rest.
+struct Split {
+    std::vector<Rect> reached;  ///< apart from each other
+    std::vector<Rect> rest;
+};
+
+/// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
+Split splitAround(const Rect& area, std::vector<Rect> boxes) {
+    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t one = 0; one < boxes.size(); ++one) {
+            for (size_t other = one + 1; other < boxes.size(); ++other) {
+                if (!boxes[one].intersects(boxes[other])) continue;
+                boxes[one] = boxes[one].united(boxes[other]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                merged = true;
+                break;
+            }
+        }
+    }
+
+    // The rest, in bands between the boxes' tops and bottoms.
+    std::vector<double> edges{area.top(), area.bottom()};
+    for (const Rect& box : boxes) edges.insert(edges.end(), {box.top(), box.bottom()});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    Split split{boxes, {}};
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band];
+        const double bottom = edges[band + 1];
+        std::vector<std::pair<double, double>> across;  // of the boxes in the band
+        for (const Rect& box : boxes) {
+            if (box.top() <= top && box.bottom() >= bottom) across.emplace_back(box.left(), box.right());
+        }
+        std::ranges::sort(across);
+        double left = area.left();
+        const auto add = [&](double right) {
+            if (right <= left) return;
+            const Rect run(left, top, right - left, bottom - top);
+            const auto above = std::ranges::find_if(split.rest, [&](const Rect& rect) {
+                return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
+            });
+            if (above == split.rest.end()) {
+                split.rest.push_back(run);
+            } else {
+                above->height += run.height;
+            }
+        };
+        for (const auto& [from, to] : across) {
+            add(from);
+            left = std::max(left, to);
+        }
+        add(area.right());
+    }
+    return split;
+}
+
 /// Whether no channel can leave its range, in which case blending does the transform.
 bool staysInRange(const ColourTransform& by) {
     return std::ranges::all_of(std::array{&Colour::red, &Colour::green, &Colour::blue}, [&](auto channel) {
@@ -86,14 +176,46 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     steps_ = list;
     next_ = 0;
 
+    darkness_ = splitsLayers_ ? findDarkness() : Darkness{};
+
     const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
     select(screen);
-    clear(premultiplied(background));
+    const SDL_Color colour = premultiplied(background);
+    clear(darkness_.layer < list.size() ? darkened(colour) : colour);
+    for (const Rect& rect : darkness_.lit) fill(rect, colour, SDL_BLENDMODE_NONE);
     paintSteps(screen);
 
     occlusion_ = nullptr;
+    darkness_ = {};
     oldPatches_.clear();
     textures_.endFrame();
+}
+
+GpuPainter::Darkness GpuPainter::findDarkness() const {
+    int open = 0;
+    for (size_t step = 0; step < steps_.size(); ++step) {
+        const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
+        if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
+            const size_t end = groupEnd(step + 1);
+            if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
+                Split split = splitAround(screen_, takenAway(step + 1, end));
+                const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
+                return {step, static_cast<Uint8>(255 - band), std::move(split.rest), std::move(split.reached)};
+            }
+        }
+        if (std::holds_alternative<draw::Window>(steps_[step]) || layer) ++open;
+        if (std::holds_alternative<draw::End>(steps_[step])) --open;
+    }
+    return {};
+}
+
+SDL_Color GpuPainter::darkened(SDL_Color colour) const {
+    const auto channel = [&](Uint8 value) { return static_cast<Uint8>((value * darkness_.remains + 127) / 255); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
+}
+
+bool GpuPainter::darkens() const {
+    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
 }
 
 void GpuPainter::forget() {
@@ -119,7 +241,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     if (isUpright(matrix)) {
         // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
         const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
-        for (const Rect& piece : visible()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
+        for (const Rect& piece : pieces()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
     } else {
         quadrangles.push_back(cornersOf(picture.core(), matrix));
     }
@@ -133,7 +255,7 @@ void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
     if (!isUpright(step.matrix)) {
         return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(visible()), step.blend);
     }
-    for (const Rect& piece : visible()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
+    for (const Rect& piece : pieces()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
 }
 
 void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
@@ -166,8 +288,12 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
         return paintPatch(std::move(group), area, layer.blend);
     }
 
+    if (splitsLayers_ && isSplittable(layer, steps_.subspan(next_, groupEnd(next_) - next_))) {
+        return paintSplit(canvas, own.intersection(area));
+    }
+
     const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, own.intersection(area)};
-    select({.target = inside.target, .clip = area});
+    select({.target = inside.target, .depth = inside.depth, .clip = area});
     if (area == screen_) {
         clear({});
     } else {
@@ -186,17 +312,83 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
     show(inside.target, {cornersOf(area)}, across(screen_), layer.alpha, modeOf(layer.blend));
 }
 
+void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
+    const size_t first = next_;
+    const size_t end = groupEnd(first);
+    const bool night = first - 1 == darkness_.layer;
+    const Split split = night ? Split{darkness_.lit, darkness_.dark} : splitAround(area, takenAway(first, end));
+    const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking, size_t from) {
+        region_ = &within;
+        for (next_ = from; next_ < end;) {
+            const draw::Step& step = steps_[next_++];
+            if (withTaking || !takesAway(step)) std::visit([&](const auto& each) { paintStep(each, onto); }, step);
+        }
+        region_ = nullptr;
+    };
+
+    // Where nothing is taken away, the steps come out the same straight on the canvas. Under a night, what lies
+    // beneath has been darkened already.
+    paintGroup(canvas, split.rest, false, night ? first + 1 : first);
+    if (split.reached.empty()) {
+        next_ = end + 1;  // past the `End`
+        return;
+    }
+
+    // A fill beneath all the rest is the layer's ground, in place of its transparency.
+    const Canvas inside{layerAt(canvas.depth), canvas.depth + 1, boxAround(split.reached)};
+    const auto* ground = std::get_if<draw::Fill>(&steps_[first]);
+    const bool grounded = ground && ground->blend == Blend::Normal && isUpright(ground->matrix) &&
+                          pixelsWithin(ground->matrix.apply(ground->rect)).intersection(inside.clip) == inside.clip;
+    select(inside);
+    for (const Rect& rect : split.reached) {
+        fill(rect, grounded ? premultiplied(ground->colour) : SDL_Color{}, SDL_BLENDMODE_NONE);
+    }
+    paintGroup(inside, split.reached, true, grounded ? first + 1 : first);
+    select(canvas);
+    std::vector<Corners> quadrangles;
+    for (const Rect& rect : split.reached) quadrangles.push_back(cornersOf(rect));
+    show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal));
+    next_ = end + 1;
+}
+
+std::vector<Rect> GpuPainter::pieces() const {
+    if (!region_) return {visible().begin(), visible().end()};
+    std::vector<Rect> within;
+    for (const Rect& piece : visible()) {
+        for (const Rect& rect : *region_) {
+            if (const Rect part = piece.intersection(rect); !part.empty()) within.push_back(part);
+        }
+    }
+    return within;
+}
+
+std::vector<Rect> GpuPainter::takenAway(size_t first, size_t end) const {
+    std::vector<Rect> taken;
+    for (size_t step = first; step < end; ++step) {
+        if (takesAway(steps_[step]) && !occlusion_->visible(step).empty()) {
+            taken.push_back(boxAround(occlusion_->visible(step)));
+        }
+    }
+    return taken;
+}
+
+size_t GpuPainter::groupEnd(size_t first) const {
+    size_t end = first;
+    for (int open = 1; end < steps_.size(); ++end) {
+        const draw::Step& step = steps_[end];
+        if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
+        if (std::holds_alternative<draw::End>(step) && --open == 0) break;
+    }
+    return end;
+}
+
 TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {
     return textures_.find(image.picture, enlargement(image.matrix));
 }
 
 std::span<const draw::Step> GpuPainter::takeGroup() {
     const size_t first = next_;
-    for (int open = 1; open > 0 && next_ < steps_.size(); ++next_) {
-        const draw::Step& step = steps_[next_];
-        if (std::holds_alternative<draw::Window>(step) || std::holds_alternative<draw::Layer>(step)) ++open;
-        if (std::holds_alternative<draw::End>(step)) --open;
-    }
+    next_ = std::min(groupEnd(first) + 1, steps_.size());
     return steps_.subspan(first, next_ - first);
 }
 
@@ -225,6 +417,8 @@ SDL_Texture* GpuPainter::layerAt(size_t depth) {
 }
 
 void GpuPainter::select(const Canvas& canvas) {
+    depth_ = canvas.depth;
+    clip_ = canvas.clip;
     SDL_SetRenderTarget(&renderer_, canvas.target);
     const SDL_Rect clip = toSdl(canvas.clip);
     SDL_RenderSetClipRect(&renderer_, canvas.clip == screen_ ? nullptr : &clip);
@@ -237,23 +431,75 @@ void GpuPainter::clear(SDL_Color colour) {
 
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     if (area.empty()) return;
+    if (darkens()) {
+        for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
+        for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
+        return;
+    }
+    fillRect(area, colour, mode);
+}
+
+void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     const SDL_Rect rect = toSdl(area);
     SDL_SetRenderDrawBlendMode(&renderer_, mode);
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer_, &rect);
 }
 
+std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>& rects) {
+    std::vector<Rect> parts;
+    for (const Rect& rect : rects) {
+        if (const Rect part = area.intersection(rect); !part.empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode) {
     if (!texture) return;
+    if (!darkens()) return draw(texture, quadrangles, toTexture, alpha, 255, mode);
+
+    // Each part is shown darkened where the night lies over it, as if by the night itself.
+    std::vector<Corners> dark;
+    std::vector<Corners> lit;
+    std::vector<Corners> slanted;
+    for (const Corners& corners : quadrangles) {
+        if (!isRect(corners)) {
+            slanted.push_back(corners);
+            continue;
+        }
+        const Rect rect = Rect::spanning(corners[0], corners[2]);
+        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
+        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
+    }
+    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
+    draw(texture, lit, toTexture, alpha, 255, mode);
+    if (slanted.empty()) return;
+    const Rect clip = clip_;
+    for (const auto& [rects, remains] :
+         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
+        for (const Rect& rect : partsOf(clip, *rects)) {
+            const SDL_Rect within = toSdl(rect);
+            SDL_RenderSetClipRect(&renderer_, &within);
+            draw(texture, slanted, toTexture, alpha, remains, mode);
+        }
+    }
+    const SDL_Rect whole = toSdl(clip);
+    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
+}
+
+void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
+                      double alpha, Uint8 remains, SDL_BlendMode mode) {
+    if (quadrangles.empty()) return;
     const Uint8 strength = toByte(alpha);
+    const Uint8 shade = toByte(alpha * remains / 255);
     const auto inTexture = [](double coordinate) { return static_cast<float>(std::clamp(coordinate, 0.0, 1.0)); };
     std::vector<SDL_Vertex> triangles;
     for (const Corners& corners : quadrangles) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const Point place = toTexture.apply(corners[corner]);
             triangles.push_back({{static_cast<float>(corners[corner].x), static_cast<float>(corners[corner].y)},
-                                 {strength, strength, strength, strength},
+                                 {shade, shade, shade, strength},
                                  {inTexture(place.x), inTexture(place.y)}});
         }
     }

@@ -16,7 +16,9 @@ class GpuPainter final : public ScreenPainter {
 public:
     static bool canUse(SDL_Renderer& renderer);
 
-    explicit GpuPainter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+    /// Without `splitsLayers` every layer is painted whole: the plain way, by which the other is checked.
+    explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
+        : renderer_(renderer), textures_(renderer), splitsLayers_(splitsLayers) {}
 
     void paint(const runtime::DrawList& list, runtime::Colour background) override;
     void forget() override;
@@ -37,6 +39,20 @@ private:
         Texture texture;
     };
 
+    /// A night that lies evenly over the whole screen but where its lamps shine. What lies beneath it is painted
+    /// darkened from the start, so that the night itself needs painting only around its lamps.
+    struct Darkness {
+        size_t layer = SIZE_MAX;  ///< the step of the night's layer
+        Uint8 remains = 255;      ///< of each colour under the night, in 255ths
+        std::vector<runtime::Rect> dark;
+        std::vector<runtime::Rect> lit;  ///< the rest of the screen
+    };
+
+    Darkness findDarkness() const;
+    SDL_Color darkened(SDL_Color colour) const;
+    /// Whether what is painted now lies under the night.
+    bool darkens() const;
+
     /// Paints steps until an `End`, or the end of the list.
     void paintSteps(const Canvas& canvas);
     void paintStep(const runtime::draw::Image& image, const Canvas& canvas);
@@ -48,6 +64,15 @@ private:
 
     /// What is worth painting of the step just taken.
     std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
+    /// Those of the region being painted, if any.
+    std::vector<runtime::Rect> pieces() const;
+    /// Paints a layer in which a few steps take something away, such as a night with its lamps, through a layer only
+    /// around those steps, and the rest straight onto the canvas.
+    void paintSplit(const Canvas& canvas, const runtime::Rect& area);
+    /// Where the window or layer whose steps begin at `first` has its `End`.
+    size_t groupEnd(size_t first) const;
+    /// A box around each of the steps from `first` to `end` that take something away.
+    std::vector<runtime::Rect> takenAway(size_t first, size_t end) const;
     TextureCache::Found textureOf(const runtime::draw::Image& image);
     /// Takes the steps up to and with the `End` of the window or layer just begun.
     std::span<const runtime::draw::Step> takeGroup();
@@ -58,12 +83,17 @@ private:
     /// The whole target, whatever part of it is open. Much quicker than a fill.
     void clear(SDL_Color colour);
     void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    void fillRect(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    static std::vector<runtime::Rect> partsOf(const runtime::Rect& area, const std::vector<runtime::Rect>& rects);
     /// Shows the texture in each quadrangle. `toTexture` leads from there to its coordinates, 0 to 1.
     void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
               double alpha, SDL_BlendMode mode);
+    void draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
+              double alpha, Uint8 remains, SDL_BlendMode mode);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
+    bool splitsLayers_;
     runtime::Rect screen_;
     std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
     std::vector<Patch> patches_;
@@ -73,6 +103,10 @@ private:
     std::span<const runtime::draw::Step> steps_;
     size_t next_ = 0;
     const Occlusion* occlusion_ = nullptr;
+    const std::vector<runtime::Rect>* region_ = nullptr;  ///< to which the pieces of images and fills are kept
+    Darkness darkness_;
+    size_t depth_ = 0;  ///< of the canvas selected
+    runtime::Rect clip_;
 };
 
 }  // namespace desktop

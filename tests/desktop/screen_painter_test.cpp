@@ -76,6 +76,56 @@ protected:
         return makeDrawList(*root, {.area = SCREEN});
     }
 
+    /// Something of every kind of step, and a night over part of it.
+    static DrawList testPicture() {
+        DrawList list;
+        const auto add = [&](const DrawList& steps) { list.insert(list.end(), steps.begin(), steps.end()); };
+        const auto within = [&](const draw::Step& group, const DrawList& steps) {
+            add({group});
+            add(steps);
+            add({draw::End{}});
+        };
+        const auto star = [](double x, double y, double scale = 1, double turn = 0) {
+            return drawn("test.Star", {{x, y}, scale, scale, turn});
+        };
+        add(star(250, 40));  // half hidden by the wall, which shows only through a window
+        within(draw::Window{{250, 0, 230, 150}}, drawn("test.Wall", {{300, 100}}));
+        add(star(60, 60, 1.4, 20));
+        add(star(150, 40, 0.35));
+        add(drawn("test.Star", {{180, 90}, -1}, 0.5));
+        add(drawn("test.Badge", {{400, 70}, 1, 1, -15}));
+        within(draw::Window{{300, 150, 45, 45}}, star(300, 190, 1, 45));
+        within(
+            draw::Layer{
+                .area = {10, 140, 100, 100}, .alpha = 0.8, .colour = ColourTransform::tint(Colour::rgb(0x58b876), 0.7)},
+            star(60, 190));
+        within(draw::Layer{.area = {110, 140, 100, 100}, .colour = {{1.5, 1, 1}, {0, 0.4, -0.3}}}, star(160, 190));
+        add({draw::Stroke{{{370, 170}, {460, 230}, {380, 220}, {450, 170}}, 14, {}, Colour::rgb(0xf58e46, 0.6)},
+             draw::Stroke{{{240, 200}}, 20, {}, Colour::rgb(0x5b9fe3)},
+             draw::Fill{
+                 {-30, -10, 60, 20}, Pose{.position = {60, 300}, .rotation = 30}.matrix(), Colour::rgb(0xb78ae0)}});
+
+        // A night, with a lamp and a line rubbed out of it.
+        DrawList night{draw::Fill{.rect = {0, 250, WIDTH, 110}, .colour = {.alpha = 0.3}}, star(240, 305).at(0),
+                       draw::Stroke{{{330, 280}, {440, 330}}, 16, {}, {}, Blend::Erase}};
+        std::get<draw::Image>(night[1]).blend = Blend::Erase;
+        within(draw::Layer{.area = {0, 250, WIDTH, 110}}, night);
+
+        return list;
+    }
+
+    /// `list` with a full-screen night over it, in which lamps shine.
+    static DrawList underANight(DrawList list, const DrawList& lamps) {
+        list.push_back(draw::Layer{.area = SCREEN});
+        list.push_back(draw::Fill{.rect = SCREEN, .colour = {.alpha = 0.3}});
+        for (draw::Step lamp : lamps) {
+            std::get<draw::Image>(lamp).blend = Blend::Erase;
+            list.push_back(lamp);
+        }
+        list.push_back(draw::End{});
+        return list;
+    }
+
     Launch launch_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -83,38 +133,7 @@ protected:
 };
 
 TEST_P(ScreenPainting, TheTestPictureComesOutAsInABitmap) {
-    DrawList list;
-    const auto add = [&](const DrawList& steps) { list.insert(list.end(), steps.begin(), steps.end()); };
-    const auto within = [&](const draw::Step& group, const DrawList& steps) {
-        add({group});
-        add(steps);
-        add({draw::End{}});
-    };
-    const auto star = [](double x, double y, double scale = 1, double turn = 0) {
-        return drawn("test.Star", {{x, y}, scale, scale, turn});
-    };
-    add(star(250, 40));  // half hidden by the wall, which shows only through a window
-    within(draw::Window{{250, 0, 230, 150}}, drawn("test.Wall", {{300, 100}}));
-    add(star(60, 60, 1.4, 20));
-    add(star(150, 40, 0.35));
-    add(drawn("test.Star", {{180, 90}, -1}, 0.5));
-    add(drawn("test.Badge", {{400, 70}, 1, 1, -15}));
-    within(draw::Window{{300, 150, 45, 45}}, star(300, 190, 1, 45));
-    within(
-        draw::Layer{
-            .area = {10, 140, 100, 100}, .alpha = 0.8, .colour = ColourTransform::tint(Colour::rgb(0x58b876), 0.7)},
-        star(60, 190));
-    within(draw::Layer{.area = {110, 140, 100, 100}, .colour = {{1.5, 1, 1}, {0, 0.4, -0.3}}}, star(160, 190));
-    add({draw::Stroke{{{370, 170}, {460, 230}, {380, 220}, {450, 170}}, 14, {}, Colour::rgb(0xf58e46, 0.6)},
-         draw::Stroke{{{240, 200}}, 20, {}, Colour::rgb(0x5b9fe3)},
-         draw::Fill{{-30, -10, 60, 20}, Pose{.position = {60, 300}, .rotation = 30}.matrix(), Colour::rgb(0xb78ae0)}});
-
-    // A night, with a lamp and a line rubbed out of it.
-    DrawList night{draw::Fill{.rect = {0, 250, WIDTH, 110}, .colour = {.alpha = 0.3}}, star(240, 305).at(0),
-                   draw::Stroke{{{330, 280}, {440, 330}}, 16, {}, {}, Blend::Erase}};
-    std::get<draw::Image>(night[1]).blend = Blend::Erase;
-    within(draw::Layer{.area = {0, 250, WIDTH, 110}}, night);
-
+    const DrawList list = testPicture();
     const Picture expected = inBitmap(list);
     const auto at = [&](int x, int y) { return expected.pixels()[y * WIDTH + x]; };
     EXPECT_EQ(at(240, 305), 0xfffff8f0) << "the lamp rubs out only the night";
@@ -122,6 +141,22 @@ TEST_P(ScreenPainting, TheTestPictureComesOutAsInABitmap) {
     for (const char* frame : {"first", "from the caches"}) {
         const Picture shown = onScreen(list);
         EXPECT_LT(countUnlike(shown, expected, 12), 150) << frame;  // the small star is smoothed differently
+        EXPECT_EQ(countUnlike(shown, expected, 80), 0) << frame;
+    }
+}
+
+TEST_P(ScreenPainting, ANightOverTheWholeScreenComesOutAsInABitmap) {
+    const DrawList lamps{drawn("test.Star", {{60, 60}, 1.2}).at(0), drawn("test.Star", {{400, 300}, 0.8}).at(0)};
+    const DrawList list = underANight(testPicture(), lamps);
+    const Picture expected = inBitmap(list);
+    const std::uint32_t byDay = inBitmap(testPicture()).pixels()[10 * WIDTH + 240];
+    const std::uint32_t byNight = expected.pixels()[10 * WIDTH + 240];
+    for (const int shift : {0, 8, 16}) {
+        EXPECT_NEAR(byNight >> shift & 0xff, (byDay >> shift & 0xff) * 0.7, 1) << "far from the lamps, it is dark";
+    }
+    for (const char* frame : {"first", "from the caches"}) {
+        const Picture shown = onScreen(list);
+        EXPECT_LT(countUnlike(shown, expected, 12), 150) << frame;
         EXPECT_EQ(countUnlike(shown, expected, 80), 0) << frame;
     }
 }
