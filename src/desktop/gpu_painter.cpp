@@ -239,6 +239,10 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     const TextureCache::Found found = textureOf(image);
     const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
+    // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
+    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) &&
+                          matrix == Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
+    smooth(found.texture, !onPixels);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
                     replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
@@ -426,6 +430,14 @@ SDL_Texture* GpuPainter::layerAt(size_t depth) {
         SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);  // its pixels are the screen's
     }
     return layers_[depth].get();
+}
+
+void GpuPainter::smooth(SDL_Texture* texture, bool smooths) {
+    const SDL_ScaleMode mode = smooths ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now{};
+    if (!texture || (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)) return;
+    SDL_RenderFlush(&renderer_);  // the change takes effect at once, also on what is queued
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 void GpuPainter::select(const Canvas& canvas) {

@@ -16,8 +16,8 @@ class GpuPainter final : public ScreenPainter {
 public:
     static bool canUse(SDL_Renderer& renderer);
 
-    /// Without `splitsLayers` every layer is painted whole, and every picture that may not be opaque blended: the plain
-    /// way, by which the other is checked.
+    /// Without `splitsLayers` every layer is painted whole, and every picture smoothed and, unless it is opaque,
+    /// blended: the plain way, by which the other is checked.
     explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
         : renderer_(renderer), textures_(renderer), splitsLayers_(splitsLayers) {}
 
@@ -80,6 +80,8 @@ private:
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
     SDL_Texture* layerAt(size_t depth);
 
+    /// Whether the texture is smoothed where it is drawn from now on.
+    void smooth(SDL_Texture* texture, bool smooths);
     void select(const Canvas& canvas);
     /// The whole target, whatever part of it is open. Much quicker than a fill.
     void clear(SDL_Color colour);
