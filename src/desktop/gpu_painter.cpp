@@ -240,8 +240,9 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
     // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
-    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) &&
-                          matrix == Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
+    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
+    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) && matrix.a == 1 &&
+                          matrix.b == 0 && matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
     smooth(found.texture, !onPixels);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
