@@ -236,26 +236,43 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     if (visible().empty()) return;
     const Matrix& matrix = image.matrix;
     const Picture& picture = *image.picture;
-
-    std::vector<Corners> quadrangles;
-    if (isUpright(matrix)) {
-        // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
-        const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
-        for (const Rect& piece : pieces()) quadrangles.push_back(cornersOf(piece.intersection(whole)));
-    } else {
-        quadrangles.push_back(cornersOf(picture.core(), matrix));
-    }
     const TextureCache::Found found = textureOf(image);
+    const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
-    show(found.texture, quadrangles, across(Rect::spanning({}, found.size)) * matrix.inverse(), image.alpha,
-         replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+    // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
+    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
+    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) && matrix.a == 1 &&
+                          matrix.b == 0 && matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
+    smooth(found.texture, !onPixels);
+    if (!isUpright(matrix)) {
+        return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
+                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+    }
+
+    // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
+    const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
+    const auto quadranglesOf = [&](std::span<const Rect> part) {
+        std::vector<Corners> quadrangles;
+        for (const Rect& piece : pieces(part)) quadrangles.push_back(cornersOf(piece.intersection(whole)));
+        return quadrangles;
+    };
+    if (replaces || !splitsLayers_) {
+        return show(found.texture, quadranglesOf(visible()), toTexture, image.alpha,
+                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+    }
+    // Where the picture is solid, it is copied: blending it would give the same, at a cost.
+    show(found.texture, quadranglesOf(occlusion_->mixed(next_ - 1)), toTexture, image.alpha, modeOf(image.blend));
+    show(found.texture, quadranglesOf(occlusion_->solid(next_ - 1)), toTexture, image.alpha, SDL_BLENDMODE_NONE);
 }
 
 void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
     if (!isUpright(step.matrix)) {
         return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(visible()), step.blend);
     }
-    for (const Rect& piece : pieces()) fill(piece, premultiplied(step.colour), modeOf(step.blend));
+    const SDL_Color colour = premultiplied(step.colour);
+    for (const Rect& piece : pieces(occlusion_->mixed(next_ - 1))) fill(piece, colour, modeOf(step.blend));
+    const SDL_BlendMode solid = splitsLayers_ ? SDL_BLENDMODE_NONE : modeOf(step.blend);
+    for (const Rect& piece : pieces(occlusion_->solid(next_ - 1))) fill(piece, colour, solid);
 }
 
 void GpuPainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
@@ -351,10 +368,10 @@ void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
     next_ = end + 1;
 }
 
-std::vector<Rect> GpuPainter::pieces() const {
-    if (!region_) return {visible().begin(), visible().end()};
+std::vector<Rect> GpuPainter::pieces(std::span<const Rect> visible) const {
+    if (!region_) return {visible.begin(), visible.end()};
     std::vector<Rect> within;
-    for (const Rect& piece : visible()) {
+    for (const Rect& piece : visible) {
         for (const Rect& rect : *region_) {
             if (const Rect part = piece.intersection(rect); !part.empty()) within.push_back(part);
         }
@@ -414,6 +431,14 @@ SDL_Texture* GpuPainter::layerAt(size_t depth) {
         SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);  // its pixels are the screen's
     }
     return layers_[depth].get();
+}
+
+void GpuPainter::smooth(SDL_Texture* texture, bool smooths) {
+    const SDL_ScaleMode mode = smooths ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode now{};
+    if (!texture || (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)) return;
+    SDL_RenderFlush(&renderer_);  // the change takes effect at once, also on what is queued
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 void GpuPainter::select(const Canvas& canvas) {

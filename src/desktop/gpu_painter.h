@@ -16,7 +16,8 @@ class GpuPainter final : public ScreenPainter {
 public:
     static bool canUse(SDL_Renderer& renderer);
 
-    /// Without `splitsLayers` every layer is painted whole: the plain way, by which the other is checked.
+    /// Without `splitsLayers` every layer is painted whole, and every picture smoothed and, unless it is opaque,
+    /// blended: the plain way, by which the other is checked.
     explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
         : renderer_(renderer), textures_(renderer), splitsLayers_(splitsLayers) {}
 
@@ -65,7 +66,7 @@ private:
     /// What is worth painting of the step just taken.
     std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
     /// Those of the region being painted, if any.
-    std::vector<runtime::Rect> pieces() const;
+    std::vector<runtime::Rect> pieces(std::span<const runtime::Rect> visible) const;
     /// Paints a layer in which a few steps take something away, such as a night with its lamps, through a layer only
     /// around those steps, and the rest straight onto the canvas.
     void paintSplit(const Canvas& canvas, const runtime::Rect& area);
@@ -79,6 +80,8 @@ private:
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
     SDL_Texture* layerAt(size_t depth);
 
+    /// Whether the texture is smoothed where it is drawn from now on.
+    void smooth(SDL_Texture* texture, bool smooths);
     void select(const Canvas& canvas);
     /// The whole target, whatever part of it is open. Much quicker than a fill.
     void clear(SDL_Color colour);

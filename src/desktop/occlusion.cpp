@@ -1,5 +1,6 @@
 #include "desktop/occlusion.h"
 
+#include <tuple>
 #include <utility>
 
 #include "runtime/pixel_grid.h"
@@ -55,60 +56,69 @@ void addRun(std::vector<Rect>& pieces, const Rect& run) {
 
 }  // namespace
 
-std::vector<Rect> Occlusion::claim(const Rect& area, const auto& opacityOf) {
-    std::vector<Rect> pieces;
+std::pair<std::vector<Rect>, size_t> Occlusion::claim(const Rect& area, bool hides, const auto& opacityOf) {
+    std::vector<Rect> mixed;
+    std::vector<Rect> solid;
     const int endRow = cellsFor(area.bottom());
     const int endColumn = cellsFor(area.right());
     for (int row = static_cast<int>(area.top()) / CELL; row < endRow; ++row) {
         Rect run;
+        Opacity kind = Opacity::Clear;  // of the run
+        const auto endRun = [&] { addRun(kind == Opacity::Solid ? solid : mixed, std::exchange(run, {})); };
         for (int column = static_cast<int>(area.left()) / CELL; column < endColumn; ++column) {
             const Rect cell = Rect(column * CELL, row * CELL, CELL, CELL).intersection(screen_);
             const Rect part = cell.intersection(area);
             auto covered = covered_[row * columns_ + column];
             const Opacity opacity = covered ? Opacity::Clear : opacityOf(part);
-            if (opacity == Opacity::Solid && part == cell) covered = true;
-            if (opacity == Opacity::Clear) {
-                addRun(pieces, std::exchange(run, {}));
-            } else {
-                run = run.united(part);
-            }
+            if (opacity == Opacity::Solid && hides && part == cell) covered = true;
+            if (opacity != kind) endRun();
+            kind = opacity;
+            if (opacity != Opacity::Clear) run = run.united(part);
         }
-        addRun(pieces, run);
+        endRun();
     }
-    return pieces;
+    const size_t solidFrom = mixed.size();
+    mixed.insert(mixed.end(), solid.begin(), solid.end());
+    return {std::move(mixed), solidFrom};
 }
 
 Occlusion::Occlusion(const DrawList& list, const Rect& screen, const Silhouettes& silhouetteOf)
     : screen_(screen),
       columns_(cellsFor(screen.width)),
       covered_(static_cast<size_t>(columns_) * cellsFor(screen.height)),
-      visible_(list.size()) {
+      visible_(list.size()),
+      solidFrom_(list.size()) {
     const std::vector<Setting> settings = settingsOf(list, screen);
     for (size_t number = list.size(); number-- > 0;) {
         const Rect& open = settings[number].open;
-        const auto whenSolid = [&](const auto& step, double alpha) {
-            const bool hides =
-                !settings[number].inLayer && alpha >= 1 && step.blend == Blend::Normal && isUpright(step.matrix);
-            return hides ? Opacity::Solid : Opacity::Mixed;
+        // Only then is a solid pixel of the step the same painted over anything; in a layer that may yet be faded,
+        // masked or erased, it hides nothing.
+        const auto isSolid = [](const auto& step, double alpha) {
+            return alpha >= 1 && step.blend == Blend::Normal && isUpright(step.matrix);
+        };
+        const auto claimFor = [&](const Rect& area, bool solid, const auto& opacityOf) {
+            std::tie(visible_[number], solidFrom_[number]) =
+                claim(area, solid && !settings[number].inLayer, [&](const Rect& part) {
+                    const Opacity found = opacityOf(part);
+                    return !solid && found == Opacity::Solid ? Opacity::Mixed : found;
+                });
         };
 
         if (const auto* image = std::get_if<draw::Image>(&list[number])) {
             const Matrix toPicture = image->matrix.inverse();
             const Silhouette* silhouette = nullptr;
-            const auto opacityOf = [&](const Rect& part) {
-                if (!silhouette) silhouette = &silhouetteOf(*image);
-                // Smoothing reaches a pixel further: one of the screen's if it shrinks, of the picture's if it
-                // enlarges.
-                const Opacity found = silhouette->within(toPicture.apply(part.inflated(1, 1)).inflated(1, 1));
-                return found == Opacity::Solid ? whenSolid(*image, image->alpha) : found;
-            };
-            visible_[number] = claim(pixelsOf(image->picture->core(), image->matrix).intersection(open), opacityOf);
+            claimFor(pixelsOf(image->picture->core(), image->matrix).intersection(open), isSolid(*image, image->alpha),
+                     [&](const Rect& part) {
+                         if (!silhouette) silhouette = &silhouetteOf(*image);
+                         // Smoothing reaches a pixel further: one of the screen's if it shrinks, of the picture's if
+                         // it enlarges.
+                         return silhouette->within(toPicture.apply(part.inflated(1, 1)).inflated(1, 1));
+                     });
         } else if (const auto* fill = std::get_if<draw::Fill>(&list[number])) {
-            visible_[number] = claim(pixelsOf(fill->rect, fill->matrix).intersection(open),
-                                     [&](const Rect&) { return whenSolid(*fill, fill->colour.alpha); });
+            claimFor(pixelsOf(fill->rect, fill->matrix).intersection(open), isSolid(*fill, fill->colour.alpha),
+                     [](const Rect&) { return Opacity::Solid; });
         } else if (const auto* layer = std::get_if<draw::Layer>(&list[number])) {
-            visible_[number] =
-                claim(pixelsAround(layer->area).intersection(open), [](const Rect&) { return Opacity::Mixed; });
+            claimFor(pixelsAround(layer->area).intersection(open), false, [](const Rect&) { return Opacity::Mixed; });
         }
     }
 }

@@ -20,15 +20,21 @@ public:
 
     /// Whole pixels, none of them twice. For images, fills and layers.
     std::span<const runtime::Rect> visible(size_t step) const { return visible_[step]; }
+    /// Those of the visible pixels that the step paints over whatever is there, as if it were not.
+    std::span<const runtime::Rect> solid(size_t step) const { return visible(step).subspan(solidFrom_[step]); }
+    /// The others, which are mixed with what is there.
+    std::span<const runtime::Rect> mixed(size_t step) const { return visible(step).first(solidFrom_[step]); }
 
 private:
-    /// The parts of `area` that are uncovered and not clear. Whole cells that are solid are covered from now on.
-    std::vector<runtime::Rect> claim(const runtime::Rect& area, const auto& opacityOf);
+    /// The parts of `area` that are uncovered and not clear, the mixed before the solid. Whole cells that are solid
+    /// are covered from now on, if the step `hides` what lies beneath it.
+    std::pair<std::vector<runtime::Rect>, size_t> claim(const runtime::Rect& area, bool hides, const auto& opacityOf);
 
     runtime::Rect screen_;
     int columns_;
     std::vector<bool> covered_;
     std::vector<std::vector<runtime::Rect>> visible_;  ///< for each step
+    std::vector<size_t> solidFrom_;                    ///< for each step, where its solid pieces begin
 };
 
 }  // namespace desktop

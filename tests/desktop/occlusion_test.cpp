@@ -16,15 +16,35 @@ std::shared_ptr<Picture> ground() {
     return picture;
 }
 
-std::vector<Rect> visible(const DrawList& list, size_t step) {
+/// The visible pieces of a step, or only its solid ones.
+std::vector<Rect> visible(const DrawList& list, size_t step, bool solid = false) {
     const Silhouette silhouette(*ground());
     const Occlusion occlusion(
         list, SCREEN, [&](const draw::Image&) -> auto& { return silhouette; });
-    return {occlusion.visible(step).begin(), occlusion.visible(step).end()};
+    const auto pieces = solid ? occlusion.solid(step) : occlusion.visible(step);
+    return {pieces.begin(), pieces.end()};
 }
 
 TEST(Occlusion, APictureIsNotPaintedWhereItIsClear) {
-    EXPECT_THAT(visible({draw::Image{ground()}}, 0), testing::ElementsAre(Rect{0, 128, 320, 192}));
+    EXPECT_THAT(visible({draw::Image{ground()}}, 0),
+                testing::ElementsAre(Rect{0, 128, 320, 32}, Rect{0, 160, 320, 160}));
+}
+
+TEST(Occlusion, OnlyWhatIsPaintedAsItStandsIsSolid) {
+    const Rect below{0, 160, 320, 160};
+    const std::tuple<const char*, draw::Step, std::vector<Rect>> cases[]{
+        {"a picture, below its outline", draw::Image{ground()}, {below}},
+        {"faded", draw::Image{.picture = ground(), .alpha = 0.99}, {}},
+        {"erasing", draw::Image{.picture = ground(), .blend = Blend::Erase}, {}},
+        {"turned", draw::Image{.picture = ground(), .matrix = Matrix{.b = 0.1}}, {}},
+        {"a fill", draw::Fill{.rect = SCREEN}, {SCREEN}},
+        {"a thin fill", draw::Fill{.rect = SCREEN, .colour = {0, 0, 0, 0.5}}, {}},
+    };
+    for (const auto& [name, step, expected] : cases) EXPECT_EQ(visible({step}, 0, true), expected) << name;
+    // In a layer, a solid picture hides nothing beneath, but is still painted as it stands.
+    const DrawList inLayer{draw::Fill{.rect = SCREEN}, draw::Layer{.area = SCREEN}, draw::Image{ground()}, draw::End{}};
+    EXPECT_EQ(visible(inLayer, 2, true), std::vector{below});
+    EXPECT_EQ(visible(inLayer, 0, true), std::vector{SCREEN});
 }
 
 TEST(Occlusion, OnlyWhatSurelyCoversTheSkyHidesIt) {
