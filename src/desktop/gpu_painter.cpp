@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "desktop/split_area.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/pixel_grid.h"
 
@@ -91,64 +92,6 @@ bool darkensAll(const draw::Step& step, const Rect& screen) {
 bool isRect(const std::array<Point, 4>& corners) {
     return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
            corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
-}
-
-/// An area split into boxes around some pieces, and the rest.
-struct Split {
-    std::vector<Rect> reached;  ///< apart from each other
-    std::vector<Rect> rest;
-};
-
-/// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
-Split splitAround(const Rect& area, std::vector<Rect> boxes) {
-    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t one = 0; one < boxes.size(); ++one) {
-            for (size_t other = one + 1; other < boxes.size(); ++other) {
-                if (!boxes[one].intersects(boxes[other])) continue;
-                boxes[one] = boxes[one].united(boxes[other]);
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
-                merged = true;
-                break;
-            }
-        }
-    }
-
-    // The rest, in bands between the boxes' tops and bottoms.
-    std::vector<double> edges{area.top(), area.bottom()};
-    for (const Rect& box : boxes) edges.insert(edges.end(), {box.top(), box.bottom()});
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    Split split{boxes, {}};
-    for (size_t band = 0; band + 1 < edges.size(); ++band) {
-        const double top = edges[band];
-        const double bottom = edges[band + 1];
-        std::vector<std::pair<double, double>> across;  // of the boxes in the band
-        for (const Rect& box : boxes) {
-            if (box.top() <= top && box.bottom() >= bottom) across.emplace_back(box.left(), box.right());
-        }
-        std::ranges::sort(across);
-        double left = area.left();
-        const auto add = [&](double right) {
-            if (right <= left) return;
-            const Rect run(left, top, right - left, bottom - top);
-            const auto above = std::ranges::find_if(split.rest, [&](const Rect& rect) {
-                return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
-            });
-            if (above == split.rest.end()) {
-                split.rest.push_back(run);
-            } else {
-                above->height += run.height;
-            }
-        };
-        for (const auto& [from, to] : across) {
-            add(from);
-            left = std::max(left, to);
-        }
-        add(area.right());
-    }
-    return split;
 }
 
 /// Whether no channel can leave its range, in which case blending does the transform.

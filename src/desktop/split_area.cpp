@@ -1,0 +1,60 @@
+#include "desktop/split_area.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+using runtime::Rect;
+
+Split splitAround(const Rect& area, std::vector<Rect> boxes) {
+    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t one = 0; one < boxes.size(); ++one) {
+            for (size_t other = one + 1; other < boxes.size(); ++other) {
+                if (!boxes[one].intersects(boxes[other])) continue;
+                boxes[one] = boxes[one].united(boxes[other]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                merged = true;
+                break;
+            }
+        }
+    }
+
+    // The rest, in bands between the boxes' tops and bottoms.
+    std::vector<double> edges{area.top(), area.bottom()};
+    for (const Rect& box : boxes) edges.insert(edges.end(), {box.top(), box.bottom()});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    Split split{boxes, {}};
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band];
+        const double bottom = edges[band + 1];
+        std::vector<std::pair<double, double>> across;  // of the boxes in the band
+        for (const Rect& box : boxes) {
+            if (box.top() <= top && box.bottom() >= bottom) across.emplace_back(box.left(), box.right());
+        }
+        std::ranges::sort(across);
+        double left = area.left();
+        const auto add = [&](double right) {
+            if (right <= left) return;
+            const Rect run(left, top, right - left, bottom - top);
+            const auto above = std::ranges::find_if(split.rest, [&](const Rect& rect) {
+                return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
+            });
+            if (above == split.rest.end()) {
+                split.rest.push_back(run);
+            } else {
+                above->height += run.height;
+            }
+        };
+        for (const auto& [from, to] : across) {
+            add(from);
+            left = std::max(left, to);
+        }
+        add(area.right());
+    }
+    return split;
+}
+
+}  // namespace desktop

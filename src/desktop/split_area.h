@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace desktop {
+
+/// An area split into boxes around some pieces, and the rest.
+struct Split {
+    std::vector<runtime::Rect> reached;  ///< apart from each other
+    std::vector<runtime::Rect> rest;
+};
+
+/// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
+Split splitAround(const runtime::Rect& area, std::vector<runtime::Rect> boxes);
+
+}  // namespace desktop
