@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/assets_manager.h"
 #include "park/player.h"
 #include "shell/app.h"
 
@@ -25,6 +26,12 @@ protected:
     explicit ParkTest(sim::Setup setup = {}) : WholeApp(std::move(setup)), Player(game) {}
     ~ParkTest() override { EXPECT_THAT(warnings(), testing::IsEmpty()); }
 
+    /// Makes every symbol of the bundle available, whichever screen would load it.
+    void loadEveryPackage() {
+        for (const auto& file : game.device().bundle().list("packages")) {
+            if (file.ends_with(".pack")) core::loadPackageForGood(file.substr(0, file.rfind('.')));
+        }
+    }
     /// Lets time pass until `done` holds.
     void await(const std::function<bool()>& done) { ASSERT_TRUE(game.waitUntil(done)); }
     /// Lets the thing go with the middle of its bottom edge on a point of `holder`, and waits until it rests.
