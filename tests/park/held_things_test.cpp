@@ -1,6 +1,5 @@
 #include "play/objects/wearables.h"
 #include "runtime/library.h"
-#include "runtime/picture.h"
 #include "runtime/stage.h"
 #include "scenes/pool/ice_cream.h"
 #include "support/park_test.h"
@@ -21,25 +20,6 @@ protected:
     HeldThings() {
         openScene(1);
         loadEveryPackage();
-    }
-
-    /// How far what the painter draws of `thing` reaches below `soles`, a line of the screen; 0 where nothing does.
-    /// A box is not enough: that of a turned thing has empty corners.
-    double reachBelow(DisplayObject& thing, double soles) const {
-        const Rect box = thing.screenBounds().intersection(stage().screen());
-        if (box.bottom() <= soles) return 0;
-        const Picture with = game.screen();
-        thing.setVisible(false);
-        const Picture without = game.screen();
-        thing.setVisible(true);
-        const Point corner = stage().screen().topLeft();
-        for (int y = int(std::ceil(box.bottom() - corner.y)) - 1; y + corner.y >= soles; --y) {
-            for (int x = int(box.x - corner.x); x < int(std::ceil(box.right() - corner.x)); ++x) {
-                const size_t at = size_t(y) * size_t(with.width()) + size_t(x);
-                if (with.pixels()[at] != without.pixels()[at]) return y + 1 + corner.y - soles;
-            }
-        }
-        return 0;
     }
 
     /// Lets `thing` go on `person` where the drop puts it into the hand on `side`, and tells whether it went there.

@@ -4,6 +4,7 @@
 
 #include "core/assets_manager.h"
 #include "park/player.h"
+#include "runtime/picture.h"
 #include "shell/app.h"
 
 namespace support {
@@ -52,6 +53,24 @@ protected:
             }
         }
         return double(shown) / (STEPS * STEPS);
+    }
+    /// How far what the painter draws of `thing` reaches below `line`, a height of the screen; 0 where nothing does.
+    /// A box is not enough: that of a turned thing has empty corners.
+    double reachBelow(DisplayObject& thing, double line) const {
+        const runtime::Rect screen = runtime::stage().screen();
+        const runtime::Rect box = thing.screenBounds().intersection(screen);
+        if (box.bottom() <= line) return 0;
+        const runtime::Picture with = game.screen();
+        thing.setVisible(false);
+        const runtime::Picture without = game.screen();
+        thing.setVisible(true);
+        for (int y = int(std::ceil(box.bottom() - screen.y)) - 1; y + screen.y >= line; --y) {
+            for (int x = int(box.x - screen.x); x < int(std::ceil(box.right() - screen.x)); ++x) {
+                const size_t at = size_t(y) * size_t(with.width()) + size_t(x);
+                if (with.pixels()[at] != without.pixels()[at]) return y + 1 + screen.y - line;
+            }
+        }
+        return 0;
     }
     /// The box that the origin of `object` travels through in the scene during the next ten seconds.
     runtime::Rect travelOf(const DisplayObject& object) {
