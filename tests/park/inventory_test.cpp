@@ -3,7 +3,6 @@
 #include <regex>
 #include <set>
 
-#include "core/assets_manager.h"
 #include "runtime/library.h"
 #include "support/park_test.h"
 
@@ -33,12 +32,6 @@ protected:
             }
         }
         return found;
-    }
-
-    void loadEveryPackage() {
-        for (const auto& file : game.device().bundle().list("packages")) {
-            if (file.ends_with(".pack")) core::loadPackageForGood(file.substr(0, file.rfind('.')));
-        }
     }
 };
 

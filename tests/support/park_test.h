@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/assets_manager.h"
 #include "park/player.h"
+#include "runtime/picture.h"
 #include "shell/app.h"
 
 namespace support {
@@ -25,6 +27,12 @@ protected:
     explicit ParkTest(sim::Setup setup = {}) : WholeApp(std::move(setup)), Player(game) {}
     ~ParkTest() override { EXPECT_THAT(warnings(), testing::IsEmpty()); }
 
+    /// Makes every symbol of the bundle available, whichever screen would load it.
+    void loadEveryPackage() {
+        for (const auto& file : game.device().bundle().list("packages")) {
+            if (file.ends_with(".pack")) core::loadPackageForGood(file.substr(0, file.rfind('.')));
+        }
+    }
     /// Lets time pass until `done` holds.
     void await(const std::function<bool()>& done) { ASSERT_TRUE(game.waitUntil(done)); }
     /// Lets the thing go with the middle of its bottom edge on a point of `holder`, and waits until it rests.
@@ -45,6 +53,24 @@ protected:
             }
         }
         return double(shown) / (STEPS * STEPS);
+    }
+    /// How far what the painter draws of `thing` reaches below `line`, a height of the screen; 0 where nothing does.
+    /// A box is not enough: that of a turned thing has empty corners.
+    double reachBelow(DisplayObject& thing, double line) const {
+        const runtime::Rect screen = runtime::stage().screen();
+        const runtime::Rect box = thing.screenBounds().intersection(screen);
+        if (box.bottom() <= line) return 0;
+        const runtime::Picture with = game.screen();
+        thing.setVisible(false);
+        const runtime::Picture without = game.screen();
+        thing.setVisible(true);
+        for (int y = int(std::ceil(box.bottom() - screen.y)) - 1; y + screen.y >= line; --y) {
+            for (int x = int(box.x - screen.x); x < int(std::ceil(box.right() - screen.x)); ++x) {
+                const size_t at = size_t(y) * size_t(with.width()) + size_t(x);
+                if (with.pixels()[at] != without.pixels()[at]) return y + 1 + screen.y - line;
+            }
+        }
+        return 0;
     }
     /// The box that the origin of `object` travels through in the scene during the next ten seconds.
     runtime::Rect travelOf(const DisplayObject& object) {

@@ -39,6 +39,21 @@ TEST_F(Counters, ThingsFallOntoTheLineOfWhereTheyAreLetGo) {
     }
 }
 
+TEST_F(Counters, ASkewerAndABottleInThePawsEndAboveTheFeet) {
+    Person& rabbit = person(Person::A_RABBIT);
+    stand(rabbit, thing("TiaoBan"), {-165, -44});  // where nothing stands in front of it
+    const double soles = rabbit.screenBounds().bottom();
+    const std::pair<const char*, Side> takes[] = {{"ShuiGuoChuan3", Side::Left}, {"JiuPing", Side::Right}};
+    for (const auto& [name, side] : takes) {
+        auto& held = thing<InteractiveObj>(name);
+        // Low beside the body, so that the nearer paw takes it.
+        carry(held, rabbit, Point{side == Side::Left ? -30.0 : 30.0, -25} - held.getValidRect(held).centre());
+        settle();
+        ASSERT_EQ(held.parent(), &rabbit.hands().hand(side)) << name;
+        EXPECT_EQ(reachBelow(held, soles), 0) << name;
+    }
+}
+
 TEST_F(Counters, KeepWhatWasMovedBetweenThem) {
     put(thing("PaoPao3"), thing("ShuiGuoTong"), {0, -20});
     put(thing("Cupcake3"), thing("FoodLittleDeskBottom"), {0, 80});
