@@ -56,7 +56,8 @@ void ShengSuo::handleDrop(InteractiveObj& rider) {
 }
 
 void ShengSuo::turnOut(InteractiveObj& old) {
-    old.moveByAndRelease(OFF_THE_ROPE, this);
+    // The fall is measured along the rope, whatever size its rider is drawn at.
+    old.moveByAndRelease(OFF_THE_ROPE / layer().scaleY(), this);
 }
 
 void ShengSuo::restIfEmpty() {

@@ -7,6 +7,60 @@ namespace {
 class GardenSeats : public GardenTest {
 protected:
     bool isHeard(std::string_view sound) { return game.device().speaker.volumeOf(sound).has_value(); }
+    /// How many points of a grid that moves with `rider` a press would reach it at.
+    static int shownPoints(const Person& rider) {
+        constexpr int STEPS = 24;
+        const Rect box = rider.bounds();
+        int shown = 0;
+        for (int column = 0; column < STEPS; ++column) {
+            for (int row = 0; row < STEPS; ++row) {
+                const Point point{box.x + box.width * (column + 0.5) / STEPS, box.y + box.height * (row + 0.5) / STEPS};
+                shown += stage().hitTest(rider.localToGlobal(point)).isWithin(rider);
+            }
+        }
+        return shown;
+    }
+
+    struct SeatRef {
+        const char* name;
+        size_t index;
+    };
+
+    /// Seats each round's riders one by one, from the back to the front, and sees each show as much of itself beside
+    /// the others as it did before anyone sat in front of it. `drop` is in the seats. Each round leaves a little more
+    /// time between two riders, so that neighbours swing out of step by another amount.
+    void expectEachSeenWhole(std::span<const SeatRef> seats, Point drop, double lookAt,
+                             const std::vector<std::vector<int>>& rounds) {
+        for (size_t round = 0; round < rounds.size(); ++round) {
+            const std::vector<int>& riders = rounds[round];
+            look(lookAt);
+            std::vector<int> alone;
+            for (size_t seat = 0; seat < seats.size(); ++seat) {
+                game.waitFrames(int(13 * round));
+                carry(person(riders[seat]), thing(seats[seat].name, seats[seat].index), drop);
+                settle();
+                alone.push_back(leastShownOverASwing(std::span(riders).subspan(seat, 1)).front());
+            }
+            const std::vector<int> together = leastShownOverASwing(riders);
+            for (size_t seat = 0; seat < seats.size(); ++seat) {
+                SCOPED_TRACE(concat("animal ", riders[seat], " on ", seats[seat].name, " ", seats[seat].index));
+                EXPECT_TRUE(person(riders[seat]).isWithin(thing(seats[seat].name, seats[seat].index)));
+                EXPECT_GE(together[seat], 0.97 * alone[seat]);
+            }
+            for (size_t seat = 0; seat < seats.size(); ++seat) carry(person(riders[seat]), {1350 + 110.0 * seat, 720});
+        }
+    }
+    /// The fewest points that each rider shows over a whole swing, as `shownPoints` counts them.
+    std::vector<int> leastShownOverASwing(std::span<const int> riders) {
+        std::vector<int> least(riders.size(), std::numeric_limits<int>::max());
+        for (int frame = 0; frame < 70; frame += 5) {
+            for (size_t rider = 0; rider < riders.size(); ++rider) {
+                least[rider] = std::min(least[rider], shownPoints(person(riders[rider])));
+            }
+            game.waitFrames(5);
+        }
+        return least;
+    }
 };
 
 TEST_F(GardenSeats, EachCarriesItsRiderToItsPlaceAndKeepsItOverALaunch) {
@@ -97,12 +151,41 @@ TEST_F(GardenSeats, ANewcomerOnARopeDropsTheOldRiderToTheGround) {
     EXPECT_THAT(analytics(), Contains("拖拽到贝壳绳索上").Times(2));
     game.wait(4000);
     EXPECT_TRUE(liesOnTheFloor(person(A_DOG)));
-    EXPECT_NEAR(person(A_DOG).y(), shell.y() + 275 + 230, 5);
+    EXPECT_NEAR(person(A_DOG).y(), shell.y() + 240 + 230, 5);  // from the scallop's seat
     EXPECT_TRUE(shell.child("rope").isPlaying());
 
     carry(person(A_CAT), {700, 800});
     settle();
     EXPECT_FALSE(shell.child("rope").isPlaying());
+}
+
+/// Seven ropes hang close together under the tree, and every rider is still seen whole beside its neighbours.
+TEST_F(GardenSeats, EveryRiderOnTheRopesIsSeenWholeBesideItsNeighbours) {
+    const SeatRef ropes[] = {
+        // from the back to the front
+        {"ShengSuo2", 2}, {"ShengSuo2", 1}, {"ShengSuo", 2},  {"ShengSuo", 1},
+        {"ShengSuo2", 3}, {"ShengSuo", 0},  {"ShengSuo2", 0},
+    };
+    // The widest first, then the rest: all nineteen that can ride, each beside others.
+    expectEachSeenWhole(ropes, {0, 275}, 540,
+                        {
+                            {A_ELEPHANT, A_COW, A_HIPPO, A_DOG, A_LION, A_BAT, A_RACOON},
+                            {A_RABBIT, A_DEER, A_MOUSE, A_ELEPHANT, A_HORSE, A_SHEEP, A_COW},
+                            {A_WOLF, A_LEOPARD, A_CAT, A_RABBIT, A_PIG, A_ELEPHANT, A_DOG},
+                            {A_FOX, A_MONEKY, A_BIRD, A_SHEEP, A_DEER, A_HORSE, A_HIPPO},
+                        });
+}
+
+/// The pair of swings hang side by side, and two wide riders swinging towards each other still do not meet.
+TEST_F(GardenSeats, BothRidersOfThePairOfSwingsAreSeenWhole) {
+    const SeatRef swings[] = {{"QiuQian1", 0}, {"QiuQian2", 0}};
+    expectEachSeenWhole(swings, {0, 126}, 2183,
+                        {{A_ELEPHANT, A_BAT},
+                         {A_BAT, A_ELEPHANT},
+                         {A_COW, A_ELEPHANT},
+                         {A_ELEPHANT, A_DOG},
+                         {A_BAT, A_COW},
+                         {A_LION, A_ELEPHANT}});
 }
 
 TEST_F(GardenSeats, AStoneKeepsAThingThatReachesAcrossItsTop) {
