@@ -79,7 +79,7 @@ TEST_F(FactoryRides, APadThatIsBoardedWhileItSinksRisesAgain) {
 
 TEST_F(FactoryRides, TheBookIsFoundWhenTheLastAnimalIsOnItsOwnPad) {
     seat(A_DOG, 4);
-    seat(A_RABBIT, 2);  // right behind the hovering dog
+    seat(A_RABBIT, 2);
     seat(A_CAT, 1);
     seat(A_FOX, 3);
     EXPECT_FALSE(hasBook());
