@@ -23,6 +23,13 @@ bool isBehind(const SceneItem& item, const SceneItem& other) {
     return own.lowerThan(others);
 }
 
+/// A record of its place area, which sorts it, and of its picture, which may reach further out.
+SceneItemInfo recordOf(const SceneItem& item, bool isStatic, bool isTop, Point position) {
+    Matrix turn = item.matrix();
+    turn.tx = turn.ty = 0;
+    return {isStatic, isTop, item.getPlaceArea(), turn.apply(item.drawnArea()), position};
+}
+
 /// Null for a child of the layer that the floor has not placed.
 const SceneItem* placed(const DisplayObject& child) {
     const auto* item = child.as<SceneItem>();
@@ -47,7 +54,7 @@ void FloorItems::addRow(const ItemRow& row) {
     item->readRowFields(row.fields);
     Utils::applyProps(*item, row.props);
     if (row.m) item->setMatrix(ADD_MARGIN * *row.m);
-    item->sceneInfo = SceneItemInfo{row.isStatic, row.isTop, item->getPlaceArea(), position};
+    item->sceneInfo = recordOf(*item, row.isStatic, row.isTop, position);
     list(*item);
     if (row.items) item->initChildren(*row.items);
 }
@@ -64,7 +71,7 @@ void FloorItems::list(SceneItem& item) {
 void FloorItems::put(SceneItem& item, Point point) {
     const auto* thing = item.as<InteractiveObj>();
     const bool isBubble = thing && thing->type == TYPE_BUBBLE;
-    if (!item.sceneInfo) item.sceneInfo = SceneItemInfo{.isTop = isBubble, .boundBox = item.getPlaceArea()};
+    if (!item.sceneInfo) item.sceneInfo = recordOf(item, false, isBubble, point);
     item.sceneInfo->position = point;
     list(item);
     if (item.parent() != &layer_) layer_.addChild(item);
@@ -98,7 +105,7 @@ void FloorItems::cull(double left, double right) {
     std::vector<SceneItem*> leaving;
     std::vector<SceneItem*> coming;
     for (const auto& item : sceneItems_) {
-        const Rect box = item->sceneInfo->boundBox.moved(item->sceneInfo->position);
+        const Rect box = item->sceneInfo->seenBox();
         const bool inView = box.right() >= left && box.left() <= right;
         if (inView != (item->parent() != nullptr)) (inView ? coming : leaving).push_back(item.get());
     }

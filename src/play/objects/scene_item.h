@@ -10,12 +10,15 @@ struct SceneItemInfo {
     bool isStatic = false;
     bool isTop = false;
     Rect boundBox;              ///< the place area, as it was when the record was made
+    Rect reach;                 ///< how far its picture reached about its origin then, which may be beyond its place
     Point position;             ///< where the thing rests, or will once it has fallen
     Weak<Container> container;  ///< the floor's layer of things
     bool isListed = false;      ///< whether the floor lists it now
     bool isSlanted = false;     ///< an `IXieChangWuTi`, which its bottom alone does not put in order
 
     double getBottom() const { return position.y + boundBox.bottom(); }
+    /// Where it may be seen: its place area, widened to its picture. It is shown while any of that is in view.
+    Rect seenBox() const { return boundBox.united(reach).moved(position); }
 };
 
 /// The base of everything that a row can make.
@@ -26,6 +29,8 @@ public:
     /// The given area, else its bounds.
     Rect getPlaceArea() const override { return placeArea_ ? *placeArea_ : bounds(); }
     void setPlaceArea(std::optional<Rect> area) { placeArea_ = area; }
+    /// What its picture may cover, in its own coordinates: its bounds, unless parts of it move further out.
+    virtual Rect drawnArea() const { return bounds(); }
 
     /// The floor on which it lies directly, in view or culled; else null.
     IFloor* floor() const;

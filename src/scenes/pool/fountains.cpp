@@ -48,6 +48,17 @@ YiDongPenTou::YiDongPenTou(const Symbol& art) : NormalSceneItem(art, Rect{-205, 
     Ticker::getInstance().addListener({*this, &YiDongPenTou::onTick});
 }
 
+/// The pipes anywhere along their rail, and the drops as far as they fly.
+Rect YiDongPenTou::drawnArea() const {
+    Rect area = bounds();
+    for (const Pipe& pipe : pipes_) {
+        const Rect shown = pipe.view.boundsInParent();
+        area = area.united(shown.moved({RAIL_LEFT - pipe.view.x(), 0}))
+                   .united(shown.moved({RAIL_RIGHT - pipe.view.x(), 0}));
+    }
+    return area.inflated(JET_SPEED * DROP_LIFE, 0);
+}
+
 void YiDongPenTou::grab(Pipe& pipe, TouchEvent& press) {
     if (std::exchange(pipe.isHeld, true)) return;
     LogApp::getInstance().logEvent("三条管子移动");

@@ -11,6 +11,8 @@ class YiDongPenTou final : public NormalSceneItem {
 public:
     explicit YiDongPenTou(const Symbol& art);
 
+    Rect drawnArea() const override;
+
 private:
     struct Pipe {
         Clip& view;

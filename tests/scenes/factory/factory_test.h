@@ -13,7 +13,7 @@ class FactoryTest : public support::ParkTest {
 protected:
     static constexpr int FACTORY = 2;
 
-    FactoryTest() { openScene(FACTORY); }
+    explicit FactoryTest(sim::Setup setup = {}) : ParkTest(std::move(setup)) { openScene(FACTORY); }
 
     static Person& fox() { return person(A_FOX); }
     InteractiveObj& block(int number) const { return find<InteractiveObj>(concat("ui.bcgc.JiMu", number)); }

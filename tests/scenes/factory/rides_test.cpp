@@ -9,6 +9,8 @@ protected:
     static constexpr double RESTING = 118.9;
     static constexpr double HOVERING = -8;
 
+    using FactoryTest::FactoryTest;
+
     Clip& pad(int number) const { return find(concat("ui.bcgc.SmallFlyDian", number)).child("person"); }
     void seat(int animal, int number) {
         carry(person(animal), pad(number), {0, -60});
@@ -17,19 +19,34 @@ protected:
     static bool hasBook() { return books::CollectionPage::getInstance().isBookGot(2); }
 };
 
-/// The monkey's pad stands before the photo booth's right side: its rider hovers beside the stage, not before it.
-TEST_F(FactoryRides, TheMonkeysRiderLeavesTheBoothsStageInSight) {
-    seat(A_MONEKY, 3);
-    ASSERT_NEAR(pad(3).y(), HOVERING, 0.01);
+/// On a screen of this width, 1080 high.
+class PadsBesideTheBooth : public FactoryRides, public testing::WithParamInterface<double> {
+protected:
+    PadsBesideTheBooth() : FactoryRides({.width = GetParam()}) {}
+};
+
+/// The pads stand about the photo booth, not before it: the tallest and the widest rider of each, hovering, leave
+/// the whole of the booth's stage in sight.
+TEST_P(PadsBesideTheBooth, NoRiderHidesAnyOfTheStage) {
     const Clip& booth = find("ui.bcgc.PaiZhaoTing");
-    look(scenePoint(booth).x);
-    for (double x = -248; x < 151; x += 8) {
-        for (double y = 100; y < 381; y += 8) {
-            const Point point = booth.localToGlobal({x, y});
-            ASSERT_FALSE(stage().hitTest(point).isWithin(person(A_MONEKY))) << x << ", " << y;
+    for (int number = 1; number <= 4; ++number) {
+        for (const int animal : {A_RABBIT, A_ELEPHANT}) {
+            seat(animal, number);
+            ASSERT_TRUE(person(animal).isWithin(pad(number))) << animal << " on " << number;
+            ASSERT_NEAR(pad(number).y(), HOVERING, 0.01);
+            look(scenePoint(booth).x);
+            for (double x = -248; x < 151; x += 8) {
+                for (double y = 100; y < 381; y += 8) {
+                    const Point point = booth.localToGlobal({x, y});
+                    ASSERT_FALSE(stage().hitTest(point).isWithin(person(animal)))
+                        << animal << " on " << number << " at " << x << ", " << y;
+                }
+            }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PadsBesideTheBooth, testing::Values(1920.0, 1440.0, 2520.0));
 
 TEST_F(FactoryRides, APadHoversWhileItIsRiddenAndThenLands) {
     seat(A_FOX, 1);
@@ -62,7 +79,7 @@ TEST_F(FactoryRides, APadThatIsBoardedWhileItSinksRisesAgain) {
 
 TEST_F(FactoryRides, TheBookIsFoundWhenTheLastAnimalIsOnItsOwnPad) {
     seat(A_DOG, 4);
-    seat(A_RABBIT, 2);  // right behind the hovering dog
+    seat(A_RABBIT, 2);
     seat(A_CAT, 1);
     seat(A_FOX, 3);
     EXPECT_FALSE(hasBook());
