@@ -1,3 +1,5 @@
+#include <set>
+
 #include "play/floor/measures.h"
 #include "support/park_test.h"
 
@@ -8,7 +10,8 @@ namespace {
 
 struct Case {
     int scene;
-    const char* thing;  ///< about the smallest that lies about in it, and that no machine there swallows
+    /// About the smallest that lie about in it. When one is used up, drunk or wrapped, the next is taken.
+    std::vector<const char*> things;
 };
 
 class HiddenThings : public support::ParkTest, public testing::WithParamInterface<Case> {
@@ -21,23 +24,20 @@ protected:
         }
         return found;
     }
-    /// Like `shownShare`, but what a child can carry away, such as a ball floating by, does not count as covering it.
-    static double shareClearOfFurniture(const DisplayObject& thing) {
-        constexpr int STEPS = 12;
-        const Rect box = thing.screenBounds().intersection(stage().screen());
-        int clear = 0;
-        for (int column = 0; column < STEPS; ++column) {
-            for (int row = 0; row < STEPS; ++row) {
-                DisplayObject& hit = stage().hitTest(
-                    {box.x + box.width * (column + 0.5) / STEPS, box.y + box.height * (row + 0.5) / STEPS});
-                bool movable = false;
-                for (const DisplayObject* each = &hit; each && !movable; each = each->parent()) {
-                    movable = each->as<InteractiveObj>() != nullptr;
-                }
-                clear += hit.isWithin(thing) || movable;
-            }
+    /// Whether a child could carry it away, as a ball that floats by.
+    static bool isMovable(const DisplayObject& object) {
+        for (const DisplayObject* each = &object; each; each = each->parent()) {
+            if (each->as<InteractiveObj>()) return true;
         }
-        return double(clear) / (STEPS * STEPS);
+        return false;
+    }
+    bool canBeTouched(const DisplayObject& thing) const {
+        try {
+            touchPoint(thing);
+            return true;
+        } catch (const park::Stuck&) {
+            return false;
+        }
     }
     /// The box in which the thing's record lies, from the item table's origin.
     static Rect placeOf(const SceneItem& item) {
@@ -47,6 +47,7 @@ protected:
 
 TEST_P(HiddenThings, ASmallThingLetGoBehindAnyFurnitureStillShowsMostOfItself) {
     openScene(GetParam().scene);
+    std::set<std::string_view> kept;  // by holders that let no press through to them
     for (const Weak<SceneItem>& each : furniture()) {
         if (!each) continue;
         const SceneItem& item = *each;
@@ -59,9 +60,12 @@ TEST_P(HiddenThings, ASmallThingLetGoBehindAnyFurnitureStillShowsMostOfItself) {
             for (const double behind : {10, 40, 80}) {
                 const Point foot{x, place.bottom() - behind};
                 if (foot.y < 0 || foot.y > FLOOR_HEIGHT) continue;
-                SCOPED_TRACE(concat(GetParam().thing, " behind ", item.classPath(), " ", item.name(), " at ", foot.x,
-                                    ", ", foot.y));
-                auto& thing = find<InteractiveObj>(GetParam().thing);
+                const auto kind = std::ranges::find_if(
+                    GetParam().things, [&](auto path) { return !kept.contains(path) && !findAll(path).empty(); });
+                ASSERT_NE(kind, GetParam().things.end()) << "all are used up";
+                SCOPED_TRACE(
+                    concat(*kind, " behind ", item.classPath(), " ", item.name(), " at ", foot.x, ", ", foot.y));
+                auto& thing = find<InteractiveObj>(*kind);
                 try {
                     carry(thing, foot - thing.getValidRect(thing).bottomCentre());
                 } catch (const park::Stuck& stuck) {
@@ -69,18 +73,25 @@ TEST_P(HiddenThings, ASmallThingLetGoBehindAnyFurnitureStillShowsMostOfItself) {
                     FAIL() << stuck.what() << ", where it lies at " << at.x << ", " << at.y;
                 }
                 settle();
-                if (!liesOnTheFloor(thing)) continue;  // a holder took it, and shows it as it will
+                if (!liesOnTheFloor(thing)) {  // a holder took it, and shows it as it will
+                    bringIntoView(thing);
+                    if (!canBeTouched(thing)) kept.insert(*kind);  // as a spectator's seat does
+                    continue;
+                }
                 bringIntoView(thing);
-                EXPECT_GT(shareClearOfFurniture(thing), 0.5);
+                EXPECT_GT(shownShare(thing, isMovable), 0.5);
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, HiddenThings,
-                         testing::Values(Case{2, "ui.bcgc.JiMu1"}, Case{3, "ui.huwai.PiaoLiuPing"},
-                                         Case{4, "ui.youxiting.Strawberry"}, Case{7, "ui.yongchi.Cupcake3"}),
-                         [](const auto& info) { return concat("Scene", info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryScene, HiddenThings,
+    testing::Values(Case{1, {"ui.shiwai.Cup", "ui.dating.Toy5", "ui.dating.Toy4", "ui.dating.Toy3"}},
+                    Case{2, {"ui.bcgc.JiMu1"}}, Case{3, {"ui.huwai.PiaoLiuPing"}}, Case{4, {"ui.youxiting.Strawberry"}},
+                    Case{5, {"ui.juesebanyan.LittleFlower", "ui.hats.Hat25", "ui.hats.Hat16"}},
+                    Case{7, {"ui.yongchi.Cupcake3"}}),
+    [](const auto& info) { return concat("Scene", info.param.scene); });
 
 }  // namespace
 }  // namespace play
