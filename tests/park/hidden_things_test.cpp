@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{1, {"ui.shiwai.Cup", "ui.dating.Toy5", "ui.dating.Toy4", "ui.dating.Toy3"}},
                     Case{2, {"ui.bcgc.JiMu1"}}, Case{3, {"ui.huwai.PiaoLiuPing"}}, Case{4, {"ui.youxiting.Strawberry"}},
                     Case{5, {"ui.juesebanyan.LittleFlower", "ui.hats.Hat25", "ui.hats.Hat16"}},
-                    Case{7, {"ui.yongchi.Cupcake3"}}),
+                    Case{6, {"ui.youxiting.Coin"}}, Case{7, {"ui.yongchi.Cupcake3"}}),
     [](const auto& info) { return concat("Scene", info.param.scene); });
 
 }  // namespace
