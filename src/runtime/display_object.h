@@ -122,6 +122,8 @@ public:
     /// Touches go through it, and all it holds, to what lies beneath; where no sibling takes them they are its
     /// parent's.
     void setIgnoresTouches(bool ignores) { ignoresTouches_ = ignores; }
+    /// Whether it, or anything it holds, paints the point, which is in its own coordinates, as a touch would find it.
+    bool drawsAt(Point point) { return pick(matrix_.apply(point)).drawn; }
 
     // Events.
 

@@ -41,15 +41,18 @@ protected:
         settle();
     }
     bool liesOnTheFloor(const play::SceneItem& thing) const { return thing.floor() == &scene(); }
-    /// The share of the box of `thing`, on the screen, where a press would go to it and not to what lies in front.
-    static double shownShare(const DisplayObject& thing) {
+    /// The share of the box of `thing`, on the screen, where a press would go to it and not to what lies in front,
+    /// or else to something that `doesNotHide`.
+    static double shownShare(const DisplayObject& thing,
+                             const std::function<bool(const DisplayObject&)>& doesNotHide = nullptr) {
         constexpr int STEPS = 12;
         const runtime::Rect box = thing.screenBounds().intersection(runtime::stage().screen());
         int shown = 0;
         for (int column = 0; column < STEPS; ++column) {
             for (int row = 0; row < STEPS; ++row) {
                 const Point point{box.x + box.width * (column + 0.5) / STEPS, box.y + box.height * (row + 0.5) / STEPS};
-                shown += runtime::stage().hitTest(point).isWithin(thing);
+                const DisplayObject& hit = runtime::stage().hitTest(point);
+                shown += hit.isWithin(thing) || (doesNotHide && doesNotHide(hit));
             }
         }
         return double(shown) / (STEPS * STEPS);

@@ -54,6 +54,13 @@ void BaseFloor::layDown(InteractiveObj& item) {
                          -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
         item.setPosition(item.position() + jump);
         travel = forbidden_.pushOut(rect.moved(jump));
+        // A character stands tall enough to be seen over what it walks behind.
+        const Rect drawn = item.boundsIn(*itemsLayer_).moved(travel);
+        const double bottom = rect.bottom() + jump.y + travel.y;
+        if (const Point out = item.isPerson() ? Point{} : items_.wayOutFromBehind(item, drawn, bottom);
+            out != Point{}) {
+            travel += out + forbidden_.pushOut(rect.moved(jump + travel + out));
+        }
     }
     if (travel != Point{}) item.moveBy(travel);
     putItem(item, item.position() + travel);
