@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "desktop/gpu_forms.h"
 #include "desktop/split_area.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/pixel_grid.h"
@@ -10,40 +11,9 @@
 namespace desktop {
 
 using namespace runtime;
+using namespace gpu;
 
 namespace {
-
-/// Gives source × `source` + target × `target`, for premultiplied pixels.
-SDL_BlendMode mixing(SDL_BlendFactor source, SDL_BlendFactor target) {
-    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_BlendMode modeOf(Blend blend) {
-    switch (blend) {
-    case Blend::Erase: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-    case Blend::Mask: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
-    default: return mixing(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-Uint8 toByte(double channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
-}
-
-SDL_Color premultiplied(const Colour& colour) {
-    const double alpha = colour.alpha;
-    return {toByte(colour.red * alpha), toByte(colour.green * alpha), toByte(colour.blue * alpha), toByte(alpha)};
-}
-
-SDL_Rect toSdl(const Rect& pixels) {
-    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-            static_cast<int>(pixels.height)};
-}
-
-std::array<Point, 4> cornersOf(const Rect& rect, const Matrix& matrix = {}) {
-    return {matrix.apply(rect.topLeft()), matrix.apply(Point{rect.right(), rect.top()}),
-            matrix.apply(rect.bottomRight()), matrix.apply(Point{rect.left(), rect.bottom()})};
-}
 
 Rect boxAround(std::span<const Rect> pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
@@ -68,32 +38,6 @@ bool takesAway(const draw::Step& step) {
     return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
 }
 
-/// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
-bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
-    const auto upright = [](const draw::Step& step) {
-        const auto* image = std::get_if<draw::Image>(&step);
-        const auto* fill = std::get_if<draw::Fill>(&step);
-        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
-               std::holds_alternative<draw::End>(step);
-    };
-    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
-           std::ranges::all_of(steps, upright);
-}
-
-/// Whether the step is an upright fill that darkens the whole of `screen` evenly.
-bool darkensAll(const draw::Step& step, const Rect& screen) {
-    const auto* fill = std::get_if<draw::Fill>(&step);
-    return fill && fill->blend == Blend::Normal && isUpright(fill->matrix) && fill->colour.red == 0 &&
-           fill->colour.green == 0 && fill->colour.blue == 0 && fill->colour.alpha < 1 &&
-           pixelsWithin(fill->matrix.apply(fill->rect)).intersection(screen) == screen;
-}
-
-/// Whether the corners are those of an upright rect, from its top left corner clockwise.
-bool isRect(const std::array<Point, 4>& corners) {
-    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
-           corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
-}
-
 /// Whether no channel can leave its range, in which case blending does the transform.
 bool staysInRange(const ColourTransform& by) {
     return std::ranges::all_of(std::array{&Colour::red, &Colour::green, &Colour::blue}, [&](auto channel) {
@@ -103,6 +47,17 @@ bool staysInRange(const ColourTransform& by) {
 }
 
 }  // namespace
+
+bool GpuPainter::isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
+    const auto upright = [](const draw::Step& step) {
+        const auto* image = std::get_if<draw::Image>(&step);
+        const auto* fill = std::get_if<draw::Fill>(&step);
+        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
+               std::holds_alternative<draw::End>(step);
+    };
+    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
+           std::ranges::all_of(steps, upright);
+}
 
 bool GpuPainter::canUse(SDL_Renderer& renderer) {
     return SDL_RenderTargetSupported(&renderer) && SDL_SetRenderDrawBlendMode(&renderer, modeOf(Blend::Normal)) == 0;
@@ -132,33 +87,6 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     darkness_ = {};
     oldPatches_.clear();
     textures_.endFrame();
-}
-
-GpuPainter::Darkness GpuPainter::findDarkness() const {
-    int open = 0;
-    for (size_t step = 0; step < steps_.size(); ++step) {
-        const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
-        if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
-            const size_t end = groupEnd(step + 1);
-            if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
-                Split split = splitAround(screen_, takenAway(step + 1, end));
-                const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
-                return {step, static_cast<Uint8>(255 - band), std::move(split.rest), std::move(split.reached)};
-            }
-        }
-        if (std::holds_alternative<draw::Window>(steps_[step]) || layer) ++open;
-        if (std::holds_alternative<draw::End>(steps_[step])) --open;
-    }
-    return {};
-}
-
-SDL_Color GpuPainter::darkened(SDL_Color colour) const {
-    const auto channel = [&](Uint8 value) { return static_cast<Uint8>((value * darkness_.remains + 127) / 255); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
-}
-
-bool GpuPainter::darkens() const {
-    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
 }
 
 void GpuPainter::forget() {
@@ -273,10 +201,13 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
 }
 
 void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
+    if (next_ - 1 == darkness_.layer) return paintNight(canvas);
+    paintSplit(canvas, splitAround(area, takenAway(next_, groupEnd(next_))), next_);
+}
+
+void GpuPainter::paintSplit(const Canvas& canvas, const Split& split, size_t straightFrom) {
     const size_t first = next_;
     const size_t end = groupEnd(first);
-    const bool night = first - 1 == darkness_.layer;
-    const Split split = night ? Split{darkness_.lit, darkness_.dark} : splitAround(area, takenAway(first, end));
     const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking, size_t from) {
         region_ = &within;
         for (next_ = from; next_ < end;) {
@@ -286,9 +217,8 @@ void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
         region_ = nullptr;
     };
 
-    // Where nothing is taken away, the steps come out the same straight on the canvas. Under a night, what lies
-    // beneath has been darkened already.
-    paintGroup(canvas, split.rest, false, night ? first + 1 : first);
+    // Where nothing is taken away, the steps come out the same straight on the canvas.
+    paintGroup(canvas, split.rest, false, straightFrom);
     if (split.reached.empty()) {
         next_ = end + 1;  // past the `End`
         return;
@@ -399,11 +329,7 @@ void GpuPainter::clear(SDL_Color colour) {
 
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     if (area.empty()) return;
-    if (darkens()) {
-        for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
-        for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
-        return;
-    }
+    if (darkens()) return fillDarkened(area, colour, mode);
     fillRect(area, colour, mode);
 }
 
@@ -425,35 +351,8 @@ std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>&
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode) {
     if (!texture) return;
-    if (!darkens()) return draw(texture, quadrangles, toTexture, alpha, 255, mode);
-
-    // Each part is shown darkened where the night lies over it, as if by the night itself.
-    std::vector<Corners> dark;
-    std::vector<Corners> lit;
-    std::vector<Corners> slanted;
-    for (const Corners& corners : quadrangles) {
-        if (!isRect(corners)) {
-            slanted.push_back(corners);
-            continue;
-        }
-        const Rect rect = Rect::spanning(corners[0], corners[2]);
-        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
-        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
-    }
-    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
-    draw(texture, lit, toTexture, alpha, 255, mode);
-    if (slanted.empty()) return;
-    const Rect clip = clip_;
-    for (const auto& [rects, remains] :
-         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
-        for (const Rect& rect : partsOf(clip, *rects)) {
-            const SDL_Rect within = toSdl(rect);
-            SDL_RenderSetClipRect(&renderer_, &within);
-            draw(texture, slanted, toTexture, alpha, remains, mode);
-        }
-    }
-    const SDL_Rect whole = toSdl(clip);
-    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
+    if (darkens()) return showDarkened(texture, quadrangles, toTexture, alpha, mode);
+    draw(texture, quadrangles, toTexture, alpha, 255, mode);
 }
 
 void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,

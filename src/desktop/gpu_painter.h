@@ -6,6 +6,7 @@
 
 #include "desktop/occlusion.h"
 #include "desktop/screen_painter.h"
+#include "desktop/split_area.h"
 #include "desktop/textures.h"
 
 namespace desktop {
@@ -49,10 +50,19 @@ private:
         std::vector<runtime::Rect> lit;  ///< the rest of the screen
     };
 
+    /// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
+    static bool isSplittable(const runtime::draw::Layer& layer, std::span<const runtime::draw::Step> steps);
+
+    // The night, in gpu_night.cpp.
     Darkness findDarkness() const;
     SDL_Color darkened(SDL_Color colour) const;
     /// Whether what is painted now lies under the night.
     bool darkens() const;
+    /// Paints the night's layer just begun.
+    void paintNight(const Canvas& canvas);
+    void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
+                      double alpha, SDL_BlendMode mode);
 
     /// Paints steps until an `End`, or the end of the list.
     void paintSteps(const Canvas& canvas);
@@ -70,6 +80,9 @@ private:
     /// Paints a layer in which a few steps take something away, such as a night with its lamps, through a layer only
     /// around those steps, and the rest straight onto the canvas.
     void paintSplit(const Canvas& canvas, const runtime::Rect& area);
+    /// Paints the steps of the layer just begun from `straightFrom` straight onto the canvas in `split.rest`, and all
+    /// of them through a layer in `split.reached`.
+    void paintSplit(const Canvas& canvas, const Split& split, size_t straightFrom);
     /// Where the window or layer whose steps begin at `first` has its `End`.
     size_t groupEnd(size_t first) const;
     /// A box around each of the steps from `first` to `end` that take something away.
