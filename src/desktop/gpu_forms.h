@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "desktop/sdl.h"
 #include "runtime/colour.h"
@@ -43,10 +44,22 @@ inline std::array<runtime::Point, 4> cornersOf(const runtime::Rect& rect, const 
             matrix.apply(rect.bottomRight()), matrix.apply(runtime::Point{rect.left(), rect.bottom()})};
 }
 
+/// From an area to the coordinates of a texture that lies on it.
+inline runtime::Matrix across(const runtime::Rect& area) {
+    return runtime::Matrix::scaling(1 / area.width, 1 / area.height) * runtime::Matrix::translation(-area.topLeft());
+}
+
 /// Whether the corners are those of an upright rect, from its top left corner clockwise.
 inline bool isRect(const std::array<runtime::Point, 4>& corners) {
     return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
            corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+}
+
+/// Whether a texture of `size` pixels shows the picture pixel on pixel, so that it needs no smoothing.
+inline bool liesOnPixels(const runtime::Picture& picture, runtime::Point size, const runtime::Matrix& matrix) {
+    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
+    return size == runtime::Point(picture.width(), picture.height()) && matrix.a == 1 && matrix.b == 0 &&
+           matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
 }
 
 }  // namespace desktop::gpu

@@ -19,23 +19,12 @@ Rect boxAround(std::span<const Rect> pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
 }
 
-/// From an area to the coordinates of a texture that lies on it.
-Matrix across(const Rect& area) {
-    return Matrix::scaling(1 / area.width, 1 / area.height) * Matrix::translation(-area.topLeft());
-}
-
 Rect boundsOf(const draw::Stroke& stroke) {
     Rect bounds;
     for (const Point& point : stroke.points) {
         bounds = bounds.united(Rect{point.x, point.y, 0, 0}.inflated(stroke.width / 2, stroke.width / 2));
     }
     return stroke.matrix.apply(bounds);
-}
-
-bool takesAway(const draw::Step& step) {
-    const auto* image = std::get_if<draw::Image>(&step);
-    const auto* fill = std::get_if<draw::Fill>(&step);
-    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
 }
 
 /// Whether no channel can leave its range, in which case blending does the transform.
@@ -47,6 +36,12 @@ bool staysInRange(const ColourTransform& by) {
 }
 
 }  // namespace
+
+bool GpuPainter::takesAway(const draw::Step& step) {
+    const auto* image = std::get_if<draw::Image>(&step);
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
+}
 
 bool GpuPainter::isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
     const auto upright = [](const draw::Step& step) {
@@ -68,6 +63,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
     if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
     oldPatches_ = std::exchange(patches_, {});
+    oldLampBoxes_ = std::exchange(lampBoxes_, {});
     const Occlusion occlusion(
         list, screen_, [this](const draw::Image& image) -> auto& { return textureOf(image).silhouette; });
     occlusion_ = &occlusion;
@@ -86,6 +82,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     occlusion_ = nullptr;
     darkness_ = {};
     oldPatches_.clear();
+    oldLampBoxes_.clear();
     textures_.endFrame();
 }
 
@@ -93,6 +90,7 @@ void GpuPainter::forget() {
     textures_.clear();
     layers_.clear();
     patches_.clear();
+    lampBoxes_.clear();
 }
 
 void GpuPainter::paintSteps(const Canvas& canvas) {
@@ -111,9 +109,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
     // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
-    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
-    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) && matrix.a == 1 &&
-                          matrix.b == 0 && matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
+    const bool onPixels = splitsLayers_ && liesOnPixels(picture, found.size, matrix);
     smooth(found.texture, !onPixels);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
