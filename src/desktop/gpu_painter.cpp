@@ -76,7 +76,9 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     select(screen);
     const SDL_Color colour = premultiplied(background);
     clear(darkness_.layer < list.size() ? darkened(colour) : colour);
-    for (const Rect& rect : darkness_.lit) fill(rect, colour, SDL_BLENDMODE_NONE);
+    for (const Rect& rect : darkness_.lit) {
+        for (const Rect& piece : occlusion.bare(rect)) fill(piece, colour, SDL_BLENDMODE_NONE);
+    }
     paintSteps(screen);
 
     occlusion_ = nullptr;
