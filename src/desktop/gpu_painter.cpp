@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "desktop/gpu_forms.h"
 #include "desktop/split_area.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/pixel_grid.h"
@@ -10,48 +11,12 @@
 namespace desktop {
 
 using namespace runtime;
+using namespace gpu;
 
 namespace {
 
-/// Gives source × `source` + target × `target`, for premultiplied pixels.
-SDL_BlendMode mixing(SDL_BlendFactor source, SDL_BlendFactor target) {
-    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_BlendMode modeOf(Blend blend) {
-    switch (blend) {
-    case Blend::Erase: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-    case Blend::Mask: return mixing(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
-    default: return mixing(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-Uint8 toByte(double channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
-}
-
-SDL_Color premultiplied(const Colour& colour) {
-    const double alpha = colour.alpha;
-    return {toByte(colour.red * alpha), toByte(colour.green * alpha), toByte(colour.blue * alpha), toByte(alpha)};
-}
-
-SDL_Rect toSdl(const Rect& pixels) {
-    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
-            static_cast<int>(pixels.height)};
-}
-
-std::array<Point, 4> cornersOf(const Rect& rect, const Matrix& matrix = {}) {
-    return {matrix.apply(rect.topLeft()), matrix.apply(Point{rect.right(), rect.top()}),
-            matrix.apply(rect.bottomRight()), matrix.apply(Point{rect.left(), rect.bottom()})};
-}
-
 Rect boxAround(std::span<const Rect> pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
-}
-
-/// From an area to the coordinates of a texture that lies on it.
-Matrix across(const Rect& area) {
-    return Matrix::scaling(1 / area.width, 1 / area.height) * Matrix::translation(-area.topLeft());
 }
 
 Rect boundsOf(const draw::Stroke& stroke) {
@@ -60,38 +25,6 @@ Rect boundsOf(const draw::Stroke& stroke) {
         bounds = bounds.united(Rect{point.x, point.y, 0, 0}.inflated(stroke.width / 2, stroke.width / 2));
     }
     return stroke.matrix.apply(bounds);
-}
-
-bool takesAway(const draw::Step& step) {
-    const auto* image = std::get_if<draw::Image>(&step);
-    const auto* fill = std::get_if<draw::Fill>(&step);
-    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
-}
-
-/// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
-bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
-    const auto upright = [](const draw::Step& step) {
-        const auto* image = std::get_if<draw::Image>(&step);
-        const auto* fill = std::get_if<draw::Fill>(&step);
-        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
-               std::holds_alternative<draw::End>(step);
-    };
-    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
-           std::ranges::all_of(steps, upright);
-}
-
-/// Whether the step is an upright fill that darkens the whole of `screen` evenly.
-bool darkensAll(const draw::Step& step, const Rect& screen) {
-    const auto* fill = std::get_if<draw::Fill>(&step);
-    return fill && fill->blend == Blend::Normal && isUpright(fill->matrix) && fill->colour.red == 0 &&
-           fill->colour.green == 0 && fill->colour.blue == 0 && fill->colour.alpha < 1 &&
-           pixelsWithin(fill->matrix.apply(fill->rect)).intersection(screen) == screen;
-}
-
-/// Whether the corners are those of an upright rect, from its top left corner clockwise.
-bool isRect(const std::array<Point, 4>& corners) {
-    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
-           corners[3].x == corners[0].x && corners[0].x < corners[1].x && corners[0].y < corners[3].y;
 }
 
 /// Whether no channel can leave its range, in which case blending does the transform.
@@ -104,6 +37,23 @@ bool staysInRange(const ColourTransform& by) {
 
 }  // namespace
 
+bool GpuPainter::takesAway(const draw::Step& step) {
+    const auto* image = std::get_if<draw::Image>(&step);
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return (image && image->blend != Blend::Normal) || (fill && fill->blend != Blend::Normal);
+}
+
+bool GpuPainter::isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
+    const auto upright = [](const draw::Step& step) {
+        const auto* image = std::get_if<draw::Image>(&step);
+        const auto* fill = std::get_if<draw::Fill>(&step);
+        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
+               std::holds_alternative<draw::End>(step);
+    };
+    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
+           std::ranges::all_of(steps, upright);
+}
+
 bool GpuPainter::canUse(SDL_Renderer& renderer) {
     return SDL_RenderTargetSupported(&renderer) && SDL_SetRenderDrawBlendMode(&renderer, modeOf(Blend::Normal)) == 0;
 }
@@ -113,6 +63,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
     if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
     oldPatches_ = std::exchange(patches_, {});
+    oldLampBoxes_ = std::exchange(lampBoxes_, {});
     const Occlusion occlusion(
         list, screen_, [this](const draw::Image& image) -> auto& { return textureOf(image).silhouette; });
     occlusion_ = &occlusion;
@@ -125,46 +76,23 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     select(screen);
     const SDL_Color colour = premultiplied(background);
     clear(darkness_.layer < list.size() ? darkened(colour) : colour);
-    for (const Rect& rect : darkness_.lit) fill(rect, colour, SDL_BLENDMODE_NONE);
+    for (const Rect& rect : darkness_.lit) {
+        for (const Rect& piece : occlusion.bare(rect)) fill(piece, colour, SDL_BLENDMODE_NONE);
+    }
     paintSteps(screen);
 
     occlusion_ = nullptr;
     darkness_ = {};
     oldPatches_.clear();
+    oldLampBoxes_.clear();
     textures_.endFrame();
-}
-
-GpuPainter::Darkness GpuPainter::findDarkness() const {
-    int open = 0;
-    for (size_t step = 0; step < steps_.size(); ++step) {
-        const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
-        if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
-            const size_t end = groupEnd(step + 1);
-            if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
-                Split split = splitAround(screen_, takenAway(step + 1, end));
-                const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
-                return {step, static_cast<Uint8>(255 - band), std::move(split.rest), std::move(split.reached)};
-            }
-        }
-        if (std::holds_alternative<draw::Window>(steps_[step]) || layer) ++open;
-        if (std::holds_alternative<draw::End>(steps_[step])) --open;
-    }
-    return {};
-}
-
-SDL_Color GpuPainter::darkened(SDL_Color colour) const {
-    const auto channel = [&](Uint8 value) { return static_cast<Uint8>((value * darkness_.remains + 127) / 255); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
-}
-
-bool GpuPainter::darkens() const {
-    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
 }
 
 void GpuPainter::forget() {
     textures_.clear();
     layers_.clear();
     patches_.clear();
+    lampBoxes_.clear();
 }
 
 void GpuPainter::paintSteps(const Canvas& canvas) {
@@ -183,9 +111,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
     // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
-    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
-    const bool onPixels = splitsLayers_ && found.size == Point(picture.width(), picture.height()) && matrix.a == 1 &&
-                          matrix.b == 0 && matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
+    const bool onPixels = splitsLayers_ && liesOnPixels(picture, found.size, matrix);
     smooth(found.texture, !onPixels);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
@@ -273,10 +199,13 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
 }
 
 void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
+    if (next_ - 1 == darkness_.layer) return paintNight(canvas);
+    paintSplit(canvas, splitAround(area, takenAway(next_, groupEnd(next_))), next_);
+}
+
+void GpuPainter::paintSplit(const Canvas& canvas, const Split& split, size_t straightFrom) {
     const size_t first = next_;
     const size_t end = groupEnd(first);
-    const bool night = first - 1 == darkness_.layer;
-    const Split split = night ? Split{darkness_.lit, darkness_.dark} : splitAround(area, takenAway(first, end));
     const auto paintGroup = [&](const Canvas& onto, const std::vector<Rect>& within, bool withTaking, size_t from) {
         region_ = &within;
         for (next_ = from; next_ < end;) {
@@ -286,9 +215,8 @@ void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
         region_ = nullptr;
     };
 
-    // Where nothing is taken away, the steps come out the same straight on the canvas. Under a night, what lies
-    // beneath has been darkened already.
-    paintGroup(canvas, split.rest, false, night ? first + 1 : first);
+    // Where nothing is taken away, the steps come out the same straight on the canvas.
+    paintGroup(canvas, split.rest, false, straightFrom);
     if (split.reached.empty()) {
         next_ = end + 1;  // past the `End`
         return;
@@ -399,11 +327,7 @@ void GpuPainter::clear(SDL_Color colour) {
 
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
     if (area.empty()) return;
-    if (darkens()) {
-        for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
-        for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
-        return;
-    }
+    if (darkens()) return fillDarkened(area, colour, mode);
     fillRect(area, colour, mode);
 }
 
@@ -425,35 +349,8 @@ std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>&
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode) {
     if (!texture) return;
-    if (!darkens()) return draw(texture, quadrangles, toTexture, alpha, 255, mode);
-
-    // Each part is shown darkened where the night lies over it, as if by the night itself.
-    std::vector<Corners> dark;
-    std::vector<Corners> lit;
-    std::vector<Corners> slanted;
-    for (const Corners& corners : quadrangles) {
-        if (!isRect(corners)) {
-            slanted.push_back(corners);
-            continue;
-        }
-        const Rect rect = Rect::spanning(corners[0], corners[2]);
-        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
-        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
-    }
-    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
-    draw(texture, lit, toTexture, alpha, 255, mode);
-    if (slanted.empty()) return;
-    const Rect clip = clip_;
-    for (const auto& [rects, remains] :
-         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
-        for (const Rect& rect : partsOf(clip, *rects)) {
-            const SDL_Rect within = toSdl(rect);
-            SDL_RenderSetClipRect(&renderer_, &within);
-            draw(texture, slanted, toTexture, alpha, remains, mode);
-        }
-    }
-    const SDL_Rect whole = toSdl(clip);
-    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
+    if (darkens()) return showDarkened(texture, quadrangles, toTexture, alpha, mode);
+    draw(texture, quadrangles, toTexture, alpha, 255, mode);
 }
 
 void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,

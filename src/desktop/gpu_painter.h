@@ -6,6 +6,7 @@
 
 #include "desktop/occlusion.h"
 #include "desktop/screen_painter.h"
+#include "desktop/split_area.h"
 #include "desktop/textures.h"
 
 namespace desktop {
@@ -43,16 +44,38 @@ private:
     /// A night that lies evenly over the whole screen but where its lamps shine. What lies beneath it is painted
     /// darkened from the start, so that the night itself needs painting only around its lamps.
     struct Darkness {
-        size_t layer = SIZE_MAX;  ///< the step of the night's layer
-        Uint8 remains = 255;      ///< of each colour under the night, in 255ths
+        size_t layer = SIZE_MAX;           ///< the step of the night's layer
+        Uint8 remains = 255;               ///< of each colour under the night, in 255ths
+        std::vector<runtime::Rect> lamps;  ///< boxes around the patches of the lamps in view, whole beyond the screen
         std::vector<runtime::Rect> dark;
-        std::vector<runtime::Rect> lit;  ///< the rest of the screen
+        std::vector<runtime::Rect> lit;  ///< the rest of the screen: the lamps' boxes within it
     };
 
+    /// The night with the patches of its lamps, in one of their boxes. It is kept from frame to frame for as long as
+    /// they lie alike in the box, which may have moved by whole pixels.
+    struct LampBox {
+        runtime::DrawList steps;  ///< of the night's layer that reach into the box, from the box's top left
+        runtime::Point size;
+        Texture texture;
+    };
+
+    static bool takesAway(const runtime::draw::Step& step);
+    /// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
+    static bool isSplittable(const runtime::draw::Layer& layer, std::span<const runtime::draw::Step> steps);
+
+    // The night, in gpu_night.cpp.
     Darkness findDarkness() const;
     SDL_Color darkened(SDL_Color colour) const;
     /// Whether what is painted now lies under the night.
     bool darkens() const;
+    /// Paints the night's layer just begun.
+    void paintNight(const Canvas& canvas);
+    /// The night as it lies in the box, of the night's steps from `first` to `end`.
+    SDL_Texture* lampBox(const runtime::Rect& box, size_t first, size_t end);
+    void paintLampBox(const LampBox& lamps);
+    void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
+                      double alpha, SDL_BlendMode mode);
 
     /// Paints steps until an `End`, or the end of the list.
     void paintSteps(const Canvas& canvas);
@@ -70,6 +93,9 @@ private:
     /// Paints a layer in which a few steps take something away, such as a night with its lamps, through a layer only
     /// around those steps, and the rest straight onto the canvas.
     void paintSplit(const Canvas& canvas, const runtime::Rect& area);
+    /// Paints the steps of the layer just begun from `straightFrom` straight onto the canvas in `split.rest`, and all
+    /// of them through a layer in `split.reached`.
+    void paintSplit(const Canvas& canvas, const Split& split, size_t straightFrom);
     /// Where the window or layer whose steps begin at `first` has its `End`.
     size_t groupEnd(size_t first) const;
     /// A box around each of the steps from `first` to `end` that take something away.
@@ -101,6 +127,8 @@ private:
     std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
     std::vector<Patch> patches_;
     std::vector<Patch> oldPatches_;  ///< of the frame before: one that has not changed is not painted again
+    std::vector<LampBox> lampBoxes_;
+    std::vector<LampBox> oldLampBoxes_;  ///< of the frame before
 
     // While a frame is painted.
     std::span<const runtime::draw::Step> steps_;

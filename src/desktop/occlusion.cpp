@@ -82,6 +82,25 @@ std::pair<std::vector<Rect>, size_t> Occlusion::claim(const Rect& area, bool hid
     return {std::move(mixed), solidFrom};
 }
 
+std::vector<Rect> Occlusion::bare(const Rect& area) const {
+    std::vector<Rect> pieces;
+    const Rect within = area.intersection(screen_);
+    const int endRow = cellsFor(within.bottom());
+    const int endColumn = cellsFor(within.right());
+    for (int row = static_cast<int>(within.top()) / CELL; row < endRow; ++row) {
+        Rect run;
+        for (int column = static_cast<int>(within.left()) / CELL; column < endColumn; ++column) {
+            if (covered_[row * columns_ + column]) {
+                addRun(pieces, std::exchange(run, {}));
+            } else {
+                run = run.united(Rect(column * CELL, row * CELL, CELL, CELL).intersection(within));
+            }
+        }
+        addRun(pieces, run);
+    }
+    return pieces;
+}
+
 Occlusion::Occlusion(const DrawList& list, const Rect& screen, const Silhouettes& silhouetteOf)
     : screen_(screen),
       columns_(cellsFor(screen.width)),

@@ -24,6 +24,8 @@ public:
     std::span<const runtime::Rect> solid(size_t step) const { return visible(step).subspan(solidFrom_[step]); }
     /// The others, which are mixed with what is there.
     std::span<const runtime::Rect> mixed(size_t step) const { return visible(step).first(solidFrom_[step]); }
+    /// The parts of `area` that no step surely hides, where what lies beneath them all may show.
+    std::vector<runtime::Rect> bare(const runtime::Rect& area) const;
 
 private:
     /// The parts of `area` that are uncovered and not clear, the mixed before the solid. Whole cells that are solid

@@ -1,25 +1,31 @@
 #include "desktop/split_area.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 
 using runtime::Rect;
 
-Split splitAround(const Rect& area, std::vector<Rect> boxes) {
-    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
-    for (bool merged = true; merged;) {
-        merged = false;
+std::vector<Rect> merged(std::vector<Rect> boxes) {
+    for (bool merging = true; merging;) {
+        merging = false;
         for (size_t one = 0; one < boxes.size(); ++one) {
             for (size_t other = one + 1; other < boxes.size(); ++other) {
                 if (!boxes[one].intersects(boxes[other])) continue;
                 boxes[one] = boxes[one].united(boxes[other]);
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
-                merged = true;
+                merging = true;
                 break;
             }
         }
     }
+    return boxes;
+}
+
+Split splitAround(const Rect& area, std::vector<Rect> boxes) {
+    std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
+    boxes = merged(std::move(boxes));
 
     // The rest, in bands between the boxes' tops and bottoms.
     std::vector<double> edges{area.top(), area.bottom()};

@@ -16,11 +16,15 @@ std::shared_ptr<Picture> ground() {
     return picture;
 }
 
+Occlusion occlusionOf(const DrawList& list) {
+    static const Silhouette silhouette(*ground());
+    return Occlusion(
+        list, SCREEN, [&](const draw::Image&) -> auto& { return silhouette; });
+}
+
 /// The visible pieces of a step, or only its solid ones.
 std::vector<Rect> visible(const DrawList& list, size_t step, bool solid = false) {
-    const Silhouette silhouette(*ground());
-    const Occlusion occlusion(
-        list, SCREEN, [&](const draw::Image&) -> auto& { return silhouette; });
+    const Occlusion occlusion = occlusionOf(list);
     const auto pieces = solid ? occlusion.solid(step) : occlusion.visible(step);
     return {pieces.begin(), pieces.end()};
 }
@@ -59,7 +63,11 @@ TEST(Occlusion, OnlyWhatSurelyCoversTheSkyHidesIt) {
         {"erasing", {sky, draw::Image{.picture = ground(), .blend = Blend::Erase}}, {SCREEN}},
         {"in a layer", {sky, draw::Layer{.area = SCREEN, .alpha = 0.5}, image, draw::End{}}, {SCREEN}},
     };
-    for (const auto& [name, list, expected] : cases) EXPECT_EQ(visible(list, 0), expected) << name;
+    for (const auto& [name, list, expected] : cases) {
+        EXPECT_EQ(visible(list, 0), expected) << name;
+        // Without the sky, what lies beneath all the steps shows there.
+        EXPECT_EQ(occlusionOf(DrawList(list.begin() + 1, list.end())).bare(SCREEN), expected) << name;
+    }
 }
 
 }  // namespace

@@ -100,5 +100,58 @@ TEST_F(ScenePainting, EveryScenePaintsAsWithWholeLayersByDayAndByNight) {
     }
 }
 
+/// A soft round patch of light, or a striped ground, to be painted.
+std::shared_ptr<Picture> drawnPicture(int width, int height, bool ground) {
+    auto picture = std::make_shared<Picture>(width, height);
+    std::span<std::uint32_t> pixels = picture->edit();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double off = std::hypot(x - width / 2.0, y - height / 2.0) / (width / 2.0);
+            const auto alpha = static_cast<std::uint32_t>(255 * std::clamp(1.5 - 1.5 * off, 0.0, 1.0));
+            const std::uint32_t stripe = (x / 7 + y / 5) % 3 * 0x304050 + 0xff203010;
+            pixels[y * width + x] = ground ? stripe : alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+        }
+    }
+    return picture;
+}
+
+TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
+    const Rect screen(0, 0, WIDTH, HEIGHT);
+    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
+    const auto light = drawnPicture(180, 150, false);
+    const auto night = [&](Point shift, const std::vector<Point>& lamps, double dark) {
+        DrawList list{draw::Image{ground, ground->version()}, draw::Layer{.area = screen},
+                      draw::Fill{.rect = screen, .colour = {.alpha = dark}}};
+        for (const Point& lamp : lamps) {
+            list.push_back(
+                draw::Image{.picture = light, .matrix = Matrix::translation(lamp + shift), .blend = Blend::Erase});
+        }
+        list.push_back(draw::End{});
+        return list;
+    };
+    // Two lamps whose patches overlap, and one apart: moved by whole pixels and by less, beyond the screen's edge, one
+    // of them put out, two swapped about within the same box, and under a deeper night.
+    const std::vector<Point> lamps{{300, 200}, {420, 260}, {1500, 700}};
+    const std::vector<Point> swapped{{300, 260}, {420, 200}, {1500, 700}};
+    const struct {
+        Point shift;
+        std::vector<Point> lamps;
+        double dark = 0.3;
+    } frames[]{{{0, 0}, lamps},        {{40, 0}, lamps},
+               {{80, -3}, lamps},      {{80.5, -3}, lamps},
+               {{-380, 0}, lamps},     {{-340, 0}, lamps},
+               {{0, 0}, lamps},        {{0, 0}, swapped},
+               {{0, 0}, swapped, 0.5}, {{0, 0}, {lamps[0], lamps[2]}}};
+    for (const auto& [shift, lit, dark] : frames) {
+        const DrawList list = night(shift, lit, dark);
+        painter_->paint(list, {});
+        Picture picture(WIDTH, HEIGHT);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.edit().data(), WIDTH * 4);
+        const Unlike unlike = compare(picture, shown(*plainPainter_, list), ROUNDING);
+        EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " with the lamps moved by " << shift.x << ", "
+                                    << shift.y << ", " << lit.size() << " lit, in a night of " << dark;
+    }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -1,0 +1,199 @@
+// The night band of `GpuPainter`: what lies beneath it is painted already darkened, and the band itself only around
+// its lamps.
+
+#include <algorithm>
+#include <utility>
+
+#include "desktop/gpu_forms.h"
+#include "desktop/gpu_painter.h"
+#include "desktop/split_area.h"
+#include "runtime/pixel_grid.h"
+
+namespace desktop {
+
+using namespace runtime;
+using namespace gpu;
+
+namespace {
+
+/// Whether the step is an upright fill that darkens the whole of `screen` evenly.
+bool darkensAll(const draw::Step& step, const Rect& screen) {
+    const auto* fill = std::get_if<draw::Fill>(&step);
+    return fill && fill->blend == Blend::Normal && isUpright(fill->matrix) && fill->colour.red == 0 &&
+           fill->colour.green == 0 && fill->colour.blue == 0 && fill->colour.alpha < 1 &&
+           pixelsWithin(fill->matrix.apply(fill->rect)).intersection(screen) == screen;
+}
+
+/// The pixels that an upright image or fill paints, wherever they lie.
+Rect reachOf(const draw::Step& step) {
+    if (const auto* image = std::get_if<draw::Image>(&step)) {
+        return pixelsWithin(image->matrix.apply(image->picture->core()));
+    }
+    if (const auto* fill = std::get_if<draw::Fill>(&step)) return pixelsWithin(fill->matrix.apply(fill->rect));
+    return {};
+}
+
+bool isNear(const Matrix& one, const Matrix& other) {
+    constexpr double CLOSE = 1e-6;
+    return std::abs(one.a - other.a) < CLOSE && std::abs(one.b - other.b) < CLOSE &&
+           std::abs(one.c - other.c) < CLOSE && std::abs(one.d - other.d) < CLOSE &&
+           std::abs(one.tx - other.tx) < CLOSE && std::abs(one.ty - other.ty) < CLOSE;
+}
+
+/// Whether the steps paint the same, but for less than the rounding of their places.
+bool areAlike(const DrawList& some, const DrawList& others) {
+    return std::ranges::equal(some, others, [](const draw::Step& one, const draw::Step& other) {
+        const auto* image = std::get_if<draw::Image>(&one);
+        const auto* otherImage = std::get_if<draw::Image>(&other);
+        if (image && otherImage) {
+            return image->picture == otherImage->picture && image->version == otherImage->version &&
+                   image->alpha == otherImage->alpha && image->blend == otherImage->blend &&
+                   isNear(image->matrix, otherImage->matrix);
+        }
+        const auto* fill = std::get_if<draw::Fill>(&one);
+        const auto* otherFill = std::get_if<draw::Fill>(&other);
+        return fill && otherFill && fill->rect == otherFill->rect && fill->colour == otherFill->colour &&
+               fill->blend == otherFill->blend && isNear(fill->matrix, otherFill->matrix);
+    });
+}
+
+}  // namespace
+
+GpuPainter::Darkness GpuPainter::findDarkness() const {
+    int open = 0;
+    for (size_t step = 0; step < steps_.size(); ++step) {
+        const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
+        if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
+            const size_t end = groupEnd(step + 1);
+            if (isSplittable(*layer, steps_.subspan(step + 1, end - step - 1))) {
+                // Whole patches, so that a box stays the same while the screen slides over it.
+                std::vector<Rect> patches;
+                for (size_t patch = step + 2; patch < end; ++patch) {
+                    const Rect reach = reachOf(steps_[patch]);
+                    if (takesAway(steps_[patch]) && reach.intersects(screen_)) patches.push_back(reach);
+                }
+                std::vector<Rect> lamps = merged(std::move(patches));
+                Split split = splitAround(screen_, lamps);
+                const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
+                return {step, static_cast<Uint8>(255 - band), std::move(lamps), std::move(split.rest),
+                        std::move(split.reached)};
+            }
+        }
+        if (std::holds_alternative<draw::Window>(steps_[step]) || layer) ++open;
+        if (std::holds_alternative<draw::End>(steps_[step])) --open;
+    }
+    return {};
+}
+
+SDL_Color GpuPainter::darkened(SDL_Color colour) const {
+    const auto channel = [&](Uint8 value) { return static_cast<Uint8>((value * darkness_.remains + 127) / 255); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), colour.a};
+}
+
+bool GpuPainter::darkens() const {
+    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
+}
+
+void GpuPainter::paintNight(const Canvas& canvas) {
+    const size_t band = next_;
+    const size_t end = groupEnd(band);
+    // What lies beneath has been darkened already, so that away from the lamps the band's own fill is left out.
+    paintSplit(canvas, Split{{}, darkness_.dark}, band + 1);
+    for (const Rect& lamps : darkness_.lamps) {
+        SDL_Texture* texture = lampBox(lamps, band, end);
+        select(canvas);
+        show(texture, {cornersOf(lamps.intersection(screen_))}, across(lamps), 1, modeOf(Blend::Normal));
+    }
+}
+
+SDL_Texture* GpuPainter::lampBox(const Rect& box, size_t first, size_t end) {
+    // The band covers the screen, and so all of the box that is seen.
+    const Rect whole = Rect::spanning({}, box.bottomRight() - box.topLeft());
+    const auto& band = std::get<draw::Fill>(steps_[first]);
+    DrawList steps{draw::Fill{whole, {}, band.colour, band.blend}};
+    const Matrix toBox = Matrix::translation(-box.topLeft());
+    for (size_t step = first + 1; step < end; ++step) {
+        if (!reachOf(steps_[step]).intersects(box)) continue;
+        if (const auto* image = std::get_if<draw::Image>(&steps_[step])) {
+            steps.push_back(
+                draw::Image{image->picture, image->version, toBox * image->matrix, image->alpha, image->blend});
+        } else if (const auto* fill = std::get_if<draw::Fill>(&steps_[step])) {
+            steps.push_back(draw::Fill{fill->rect, toBox * fill->matrix, fill->colour, fill->blend});
+        }
+    }
+
+    const auto same = std::ranges::find_if(oldLampBoxes_, [&](const LampBox& old) {
+        return old.texture && old.size == whole.bottomRight() && areAlike(old.steps, steps);
+    });
+    if (same != oldLampBoxes_.end()) {
+        lampBoxes_.push_back(std::move(*same));
+        return lampBoxes_.back().texture.get();
+    }
+    LampBox& lamps = lampBoxes_.emplace_back(std::move(steps), whole.bottomRight(),
+                                             makeTexture(renderer_, static_cast<int>(whole.width),
+                                                         static_cast<int>(whole.height), SDL_TEXTUREACCESS_TARGET));
+    if (lamps.texture) paintLampBox(lamps);
+    return lamps.texture.get();
+}
+
+void GpuPainter::paintLampBox(const LampBox& lamps) {
+    SDL_SetTextureScaleMode(lamps.texture.get(), SDL_ScaleModeNearest);  // its pixels are the screen's
+    const Rect whole = Rect::spanning({}, lamps.size);
+    select({.target = lamps.texture.get(), .depth = 1, .clip = whole});
+    // The band is the ground, in place of the layer's transparency.
+    fillRect(whole, premultiplied(std::get<draw::Fill>(lamps.steps.front()).colour), SDL_BLENDMODE_NONE);
+    for (const draw::Step& step : std::span(lamps.steps).subspan(1)) {
+        const Rect piece = reachOf(step).intersection(whole);
+        if (const auto* fill = std::get_if<draw::Fill>(&step)) {
+            fillRect(piece, premultiplied(fill->colour), modeOf(fill->blend));
+            continue;
+        }
+        const auto& image = std::get<draw::Image>(step);
+        const Picture& picture = *image.picture;
+        const TextureCache::Found found = textureOf(image);
+        const Rect place = piece.intersection(image.matrix.apply(Rect(0, 0, picture.width(), picture.height())));
+        if (place.empty()) continue;
+        smooth(found.texture, !liesOnPixels(picture, found.size, image.matrix));
+        const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
+        show(found.texture, {cornersOf(place)}, across(Rect::spanning({}, found.size)) * image.matrix.inverse(),
+             image.alpha, replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+    }
+}
+
+void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
+    for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
+    for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
+}
+
+void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
+                              double alpha, SDL_BlendMode mode) {
+    // Each part is shown darkened where the night lies over it, as if by the night itself.
+    std::vector<Corners> dark;
+    std::vector<Corners> lit;
+    std::vector<Corners> slanted;
+    for (const Corners& corners : quadrangles) {
+        if (!isRect(corners)) {
+            slanted.push_back(corners);
+            continue;
+        }
+        const Rect rect = Rect::spanning(corners[0], corners[2]);
+        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
+        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
+    }
+    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
+    draw(texture, lit, toTexture, alpha, 255, mode);
+    if (slanted.empty()) return;
+    const Rect clip = clip_;
+    for (const auto& [rects, remains] :
+         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
+        for (const Rect& rect : partsOf(clip, *rects)) {
+            const SDL_Rect within = toSdl(rect);
+            SDL_RenderSetClipRect(&renderer_, &within);
+            draw(texture, slanted, toTexture, alpha, remains, mode);
+        }
+    }
+    const SDL_Rect whole = toSdl(clip);
+    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
+}
+
+}  // namespace desktop
