@@ -46,7 +46,9 @@ private:
 void keepFreedHeap() {
 #ifdef __GLIBC__
     constexpr int KEPT = 16 << 20;
-    constexpr int OWN_PAGES = 1 << 20;  // from this size on, as before; fixed, for setting the other stops it growing
+    // Larger blocks keep pages of their own, so that their coming and going leaves no holes. Setting the one
+    // threshold stops the C library moving the other, so both are set.
+    constexpr int OWN_PAGES = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, KEPT);
     mallopt(M_MMAP_THRESHOLD, OWN_PAGES);
 #endif
