@@ -1,5 +1,7 @@
 #include "desktop/textures.h"
 
+#include <limits>
+
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
@@ -8,6 +10,7 @@ namespace {
 using runtime::Picture;
 
 constexpr int MAX_REDUCTION = 32;
+constexpr int SHELF_STEP = 32;  // pixels
 
 int largestSideOf(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -96,7 +99,7 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     Entry& entry = entries_[{picture.get(), reduction}];
     const bool isNew = entry.picture.expired();  // or another picture has had this address
     if (isNew) {
-        if (entry.sheet) --entry.sheet->pictures;
+        if (entry.sheet) entry.sheet->release(entry.slot);
         const auto [sheet, slot] = slotFor({width, height}, reduction == 1 && std::abs(scale - 1) < 1e-6);
         ++sheet->pictures;
         entry = {.picture = picture, .sheet = sheet, .slot = slot};
@@ -117,6 +120,22 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
             entry.silhouette};
 }
 
+std::optional<SDL_Point> TextureCache::Sheet::reuse(SDL_Point room) {
+    const auto fits = [&](const SDL_Rect& left) { return room.x <= left.w && room.y <= left.h; };
+    const auto area = [](const SDL_Rect& left) { return left.w * left.h; };
+    const auto best = std::ranges::min_element(
+        freed, {}, [&](const SDL_Rect& left) { return fits(left) ? area(left) : std::numeric_limits<int>::max(); });
+    if (best == freed.end() || !fits(*best)) return std::nullopt;
+    const SDL_Point at{best->x, best->y};
+    freed.erase(best);
+    return at;
+}
+
+void TextureCache::Sheet::release(const SDL_Rect& slot) {
+    --pictures;
+    if (shared) freed.push_back({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
+}
+
 std::optional<SDL_Point> TextureCache::Sheet::place(SDL_Point room) {
     Shelf* lowest = nullptr;  // of those it fits on
     for (Shelf& shelf : shelves) {
@@ -127,7 +146,9 @@ std::optional<SDL_Point> TextureCache::Sheet::place(SDL_Point room) {
     if (!lowest) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (top + room.y > size.y) return std::nullopt;
-        lowest = &shelves.emplace_back(Shelf{.top = top, .height = room.y});
+        // A little higher than the room, so that pictures of about the same height, such as tiles, share it.
+        const int height = std::min((room.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP, size.y - top);
+        lowest = &shelves.emplace_back(Shelf{.top = top, .height = height});
     }
     const SDL_Point at{lowest->used, lowest->top};
     lowest->used += room.x;
@@ -138,16 +159,21 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
     // With a pixel of border all around, and at least four to a sheet.
     const SDL_Point room{size.x + 2, size.y + 2};
     if (room.x <= sheetSide_ / 2 && room.y <= sheetSide_ / 2) {
-        Sheet*& filling = filling_[atOwnSize];
-        std::optional<SDL_Point> at = filling ? filling->place(room) : std::nullopt;
-        if (!at) {
-            filling = &sheets_.emplace_back(
-                Sheet{.texture = makeTexture(renderer_, sheetSide_, sheetSide_, SDL_TEXTUREACCESS_STATIC),
-                      .size = {sheetSide_, sheetSide_},
-                      .shared = true});
-            at = filling->place(room);
+        const auto slotAt = [&](Sheet* sheet, SDL_Point at) {
+            return std::pair{sheet, SDL_Rect{at.x + 1, at.y + 1, size.x, size.y}};
+        };
+        for (const auto take : {&Sheet::reuse, &Sheet::place}) {
+            for (Sheet& sheet : sheets_) {
+                if (!sheet.shared || sheet.atOwnSize != atOwnSize) continue;
+                if (const std::optional<SDL_Point> at = (sheet.*take)(room)) return slotAt(&sheet, *at);
+            }
         }
-        return {filling, {at->x + 1, at->y + 1, size.x, size.y}};
+        Sheet& sheet = sheets_.emplace_back(
+            Sheet{.texture = makeTexture(renderer_, sheetSide_, sheetSide_, SDL_TEXTUREACCESS_STATIC),
+                  .size = {sheetSide_, sheetSide_},
+                  .shared = true,
+                  .atOwnSize = atOwnSize});
+        return slotAt(&sheet, *sheet.place(room));
     }
     Sheet& own = sheets_.emplace_back(
         Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});
@@ -156,16 +182,13 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
 
 void TextureCache::dropSheet(const Sheet* sheet) {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet; });
-    for (Sheet*& filling : filling_) {
-        if (filling == sheet) filling = nullptr;
-    }
     sheets_.remove_if([&](const Sheet& each) { return &each == sheet; });
 }
 
 void TextureCache::endFrame() {
     std::erase_if(entries_, [](auto& entry) {
         const bool gone = entry.second.picture.expired();
-        if (gone) --entry.second.sheet->pictures;
+        if (gone) entry.second.sheet->release(entry.second.slot);
         return gone;
     });
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
@@ -185,7 +208,6 @@ void TextureCache::endFrame() {
 void TextureCache::clear() {
     entries_.clear();
     sheets_.clear();
-    filling_ = {};
 }
 
 size_t TextureCache::bytes() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <list>
 #include <map>
 #include <memory>
@@ -56,13 +55,18 @@ private:
         Texture texture;
         SDL_Point size{};
         bool shared = false;
+        bool atOwnSize = false;
         std::vector<Shelf> shelves;
+        std::vector<SDL_Rect> freed;  ///< rooms that pictures have left, to be taken again by any that fits
         int pictures = 0;
         std::uint64_t lastFrame = 0;
 
         size_t bytes() const { return size_t{4} * size.x * size.y; }
-        /// Room for `size` pixels, or nothing.
+        /// A room of `size` pixels that pictures have left, or nothing.
+        std::optional<SDL_Point> reuse(SDL_Point size);
+        /// A room of `size` pixels on a shelf, or nothing.
         std::optional<SDL_Point> place(SDL_Point size);
+        void release(const SDL_Rect& slot);
     };
 
     struct Entry {
@@ -84,7 +88,6 @@ private:
     int largestSide_;
     std::uint64_t frame_ = 0;
     std::list<Sheet> sheets_;
-    std::array<Sheet*, 2> filling_{};  ///< the shared sheets that new pictures go to, apart and at their own size
     std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
 };
 
