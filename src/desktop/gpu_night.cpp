@@ -156,7 +156,7 @@ void GpuPainter::paintLampBox(const LampBox& lamps) {
         smooth(found.texture, !liesOnPixels(picture, found.size, image.matrix));
         const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
         show(found.texture, {cornersOf(place)}, across(Rect::spanning({}, found.size)) * image.matrix.inverse(),
-             image.alpha, replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+             image.alpha, replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), found.place);
     }
 }
 
@@ -166,7 +166,7 @@ void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode 
 }
 
 void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                              double alpha, SDL_BlendMode mode) {
+                              double alpha, SDL_BlendMode mode, const Rect& place) {
     // Each part is shown darkened where the night lies over it, as if by the night itself.
     std::vector<Corners> dark;
     std::vector<Corners> lit;
@@ -180,8 +180,8 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
         for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
         for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
     }
-    draw(texture, dark, toTexture, alpha, darkness_.remains, mode);
-    draw(texture, lit, toTexture, alpha, 255, mode);
+    draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
+    draw(texture, lit, toTexture, alpha, 255, mode, place);
     if (slanted.empty()) return;
     const Rect clip = clip_;
     for (const auto& [rects, remains] :
@@ -189,7 +189,7 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
         for (const Rect& rect : partsOf(clip, *rects)) {
             const SDL_Rect within = toSdl(rect);
             SDL_RenderSetClipRect(&renderer_, &within);
-            draw(texture, slanted, toTexture, alpha, remains, mode);
+            draw(texture, slanted, toTexture, alpha, remains, mode, place);
         }
     }
     const SDL_Rect whole = toSdl(clip);

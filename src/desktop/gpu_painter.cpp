@@ -115,7 +115,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     smooth(found.texture, !onPixels);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
-                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), found.place);
     }
 
     // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
@@ -127,11 +127,16 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     };
     if (replaces || !splitsLayers_) {
         return show(found.texture, quadranglesOf(visible()), toTexture, image.alpha,
-                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend));
+                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), found.place);
     }
-    // Where the picture is solid, it is copied: blending it would give the same, at a cost.
-    show(found.texture, quadranglesOf(occlusion_->mixed(next_ - 1)), toTexture, image.alpha, modeOf(image.blend));
-    show(found.texture, quadranglesOf(occlusion_->solid(next_ - 1)), toTexture, image.alpha, SDL_BLENDMODE_NONE);
+    // Where the picture is solid, it is copied: blending it would give the same, at a cost. The two parts lie apart,
+    // so the one that goes on as the triangles before did goes first, and joins them.
+    const std::array parts{std::pair{occlusion_->mixed(next_ - 1), modeOf(image.blend)},
+                           std::pair{occlusion_->solid(next_ - 1), SDL_BLENDMODE_NONE}};
+    const bool solidFirst = lastMode_ == SDL_BLENDMODE_NONE;
+    for (const auto& [part, mode] : {parts[solidFirst], parts[!solidFirst]}) {
+        show(found.texture, quadranglesOf(part), toTexture, image.alpha, mode, found.place);
+    }
 }
 
 void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
@@ -347,28 +352,31 @@ std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>&
 }
 
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                      double alpha, SDL_BlendMode mode) {
+                      double alpha, SDL_BlendMode mode, const Rect& place) {
     if (!texture) return;
-    if (darkens()) return showDarkened(texture, quadrangles, toTexture, alpha, mode);
-    draw(texture, quadrangles, toTexture, alpha, 255, mode);
+    if (darkens()) return showDarkened(texture, quadrangles, toTexture, alpha, mode, place);
+    draw(texture, quadrangles, toTexture, alpha, 255, mode, place);
 }
 
 void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                      double alpha, Uint8 remains, SDL_BlendMode mode) {
+                      double alpha, Uint8 remains, SDL_BlendMode mode, const Rect& place) {
     if (quadrangles.empty()) return;
     const Uint8 strength = toByte(alpha);
     const Uint8 shade = toByte(alpha * remains / 255);
-    const auto inTexture = [](double coordinate) { return static_cast<float>(std::clamp(coordinate, 0.0, 1.0)); };
+    const auto inTexture = [](double coordinate, double start, double length) {
+        return static_cast<float>(start + std::clamp(coordinate, 0.0, 1.0) * length);
+    };
     std::vector<SDL_Vertex> triangles;
     for (const Corners& corners : quadrangles) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            const Point place = toTexture.apply(corners[corner]);
+            const Point at = toTexture.apply(corners[corner]);
             triangles.push_back({{static_cast<float>(corners[corner].x), static_cast<float>(corners[corner].y)},
                                  {shade, shade, shade, strength},
-                                 {inTexture(place.x), inTexture(place.y)}});
+                                 {inTexture(at.x, place.x, place.width), inTexture(at.y, place.y, place.height)}});
         }
     }
     SDL_SetTextureBlendMode(texture, mode);
+    lastMode_ = mode;
     SDL_RenderGeometry(&renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 

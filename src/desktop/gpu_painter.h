@@ -17,16 +17,20 @@ class GpuPainter final : public ScreenPainter {
 public:
     static bool canUse(SDL_Renderer& renderer);
 
-    /// Without `splitsLayers` every layer is painted whole, and every picture smoothed and, unless it is opaque,
-    /// blended: the plain way, by which the other is checked.
+    /// Without `splitsLayers` every layer is painted whole, and every picture from a texture of its own, smoothed
+    /// and, unless it is opaque, blended: the plain way, by which the other is checked.
     explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
-        : renderer_(renderer), textures_(renderer), splitsLayers_(splitsLayers) {}
+        : renderer_(renderer),
+          textures_(renderer, TextureCache::BUDGET, splitsLayers ? TextureCache::SHEET : 0),
+          splitsLayers_(splitsLayers) {}
 
     void paint(const runtime::DrawList& list, runtime::Colour background) override;
     void forget() override;
 
 private:
     using Corners = std::array<runtime::Point, 4>;
+
+    static constexpr runtime::Rect WHOLE{0, 0, 1, 1};
 
     /// What a frame paints into: the screen or a layer, and the part of it that is open.
     struct Canvas {
@@ -75,7 +79,7 @@ private:
     void paintLampBox(const LampBox& lamps);
     void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-                      double alpha, SDL_BlendMode mode);
+                      double alpha, SDL_BlendMode mode, const runtime::Rect& place);
 
     /// Paints steps until an `End`, or the end of the list.
     void paintSteps(const Canvas& canvas);
@@ -114,11 +118,12 @@ private:
     void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     void fillRect(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     static std::vector<runtime::Rect> partsOf(const runtime::Rect& area, const std::vector<runtime::Rect>& rects);
-    /// Shows the texture in each quadrangle. `toTexture` leads from there to its coordinates, 0 to 1.
+    /// Shows the texture, or the part of it in `place`, in each quadrangle. `toTexture` leads from there to the
+    /// coordinates of that part, 0 to 1.
     void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-              double alpha, SDL_BlendMode mode);
+              double alpha, SDL_BlendMode mode, const runtime::Rect& place = WHOLE);
     void draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-              double alpha, Uint8 remains, SDL_BlendMode mode);
+              double alpha, Uint8 remains, SDL_BlendMode mode, const runtime::Rect& place);
 
     SDL_Renderer& renderer_;
     TextureCache textures_;
@@ -138,6 +143,7 @@ private:
     Darkness darkness_;
     size_t depth_ = 0;  ///< of the canvas selected
     runtime::Rect clip_;
+    SDL_BlendMode lastMode_ = SDL_BLENDMODE_INVALID;  ///< of the triangles drawn last
 };
 
 }  // namespace desktop

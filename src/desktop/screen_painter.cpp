@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <malloc.h>
+
 #include "desktop/gpu_painter.h"
 #include "runtime/bitmap_painter.h"
 
@@ -39,9 +41,23 @@ private:
     Texture texture_;
 };
 
+/// A driver that paints in software takes a megabyte or two of the heap for each frame and gives it back. Were that
+/// returned to the system, the next frame would fault on each of its pages again.
+void keepFreedHeap() {
+#ifdef __GLIBC__
+    constexpr int KEPT = 16 << 20;
+    // Larger blocks keep pages of their own, so that their coming and going leaves no holes. Setting the one
+    // threshold stops the C library moving the other, so both are set.
+    constexpr int OWN_PAGES = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT);
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<ScreenPainter> ScreenPainter::create(SDL_Renderer& renderer) {
+    keepFreedHeap();
     if (GpuPainter::canUse(renderer)) return std::make_unique<GpuPainter>(renderer);
     return std::make_unique<CairoScreenPainter>(renderer);
 }

@@ -3,12 +3,11 @@
 namespace desktop {
 
 Silhouette::Silhouette(const runtime::Picture& picture)
-    : columns_((picture.width() + BLOCK - 1) / BLOCK),
-      rows_((picture.height() + BLOCK - 1) / BLOCK),
-      blocks_(static_cast<size_t>(columns_) * rows_) {
+    : columns_((picture.width() + BLOCK - 1) / BLOCK), rows_((picture.height() + BLOCK - 1) / BLOCK) {
+    std::vector<std::uint8_t> blocks(static_cast<size_t>(columns_) * rows_);  // each an `Opacity`, row by row
     const std::uint32_t* pixel = picture.pixels().data();
     for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* block = blocks_.data() + y / BLOCK * columns_;
+        std::uint8_t* block = blocks.data() + y / BLOCK * columns_;
         for (int left = picture.width(); left > 0; left -= BLOCK) {
             std::uint32_t inAny = 0;
             std::uint32_t inAll = ~0u;
@@ -20,20 +19,38 @@ Silhouette::Silhouette(const runtime::Picture& picture)
             *block++ |= static_cast<std::uint8_t>(run);
         }
     }
+
+    const size_t stride = columns_ + 1;
+    sums_.resize(stride * (rows_ + 1));
+    for (int row = 0; row < rows_; ++row) {
+        Counts inRow;
+        for (int column = 0; column < columns_; ++column) {
+            const auto opacity = static_cast<Opacity>(blocks[row * columns_ + column]);
+            inRow.seen += opacity != Opacity::Clear;
+            inRow.hiding += opacity == Opacity::Solid;
+            const Counts& above = sums_[row * stride + column + 1];
+            sums_[(row + 1) * stride + column + 1] = {above.seen + inRow.seen, above.hiding + inRow.hiding};
+        }
+    }
 }
 
 Opacity Silhouette::within(const runtime::Rect& area) const {
-    if (blocks_.empty()) return Opacity::Clear;
+    if (columns_ == 0 || rows_ == 0) return Opacity::Clear;
     const auto blockAt = [](double pixel, int count) {
         return static_cast<int>(std::clamp(pixel / BLOCK, 0.0, count - 1.0));
     };
     const int left = blockAt(area.left(), columns_);
-    const int right = blockAt(area.right(), columns_);
-    std::uint8_t found = 0;
-    for (int row = blockAt(area.top(), rows_), last = blockAt(area.bottom(), rows_); row <= last; ++row) {
-        for (int column = left; column <= right; ++column) found |= blocks_[row * columns_ + column];
-    }
-    return static_cast<Opacity>(found);
+    const int right = blockAt(area.right(), columns_) + 1;
+    const int top = blockAt(area.top(), rows_);
+    const int bottom = blockAt(area.bottom(), rows_) + 1;
+    const size_t stride = columns_ + 1;
+    const auto sum = [&](std::uint32_t Counts::*count) {
+        return sums_[bottom * stride + right].*count - sums_[top * stride + right].*count -
+               sums_[bottom * stride + left].*count + sums_[top * stride + left].*count;
+    };
+    const std::uint32_t blocks = static_cast<std::uint32_t>((right - left) * (bottom - top));
+    if (sum(&Counts::seen) == 0) return Opacity::Clear;
+    return sum(&Counts::hiding) == blocks ? Opacity::Solid : Opacity::Mixed;
 }
 
 }  // namespace desktop

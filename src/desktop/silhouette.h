@@ -21,9 +21,16 @@ public:
 private:
     static constexpr int BLOCK = 8;
 
+    /// Of the blocks above and to the left of a corner between them, how many show something and how many hide.
+    struct Counts {
+        std::uint32_t seen = 0;
+        std::uint32_t hiding = 0;
+    };
+
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::uint8_t> blocks_;  ///< each an `Opacity`, row by row
+    /// For each corner, row by row: a table of sums, so that any span of blocks costs four look-ups.
+    std::vector<Counts> sums_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,7 @@
 #include "desktop/textures.h"
 
+#include <limits>
+
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
@@ -8,6 +10,7 @@ namespace {
 using runtime::Picture;
 
 constexpr int MAX_REDUCTION = 32;
+constexpr int SHELF_STEP = 32;  // pixels
 
 int largestSideOf(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -40,9 +43,33 @@ Picture halved(const Picture& whole) {
     return half;
 }
 
-void uploadReduced(const Picture& picture, int reduction, SDL_Texture* texture) {
-    if (reduction == 1) return upload(picture, texture);
-    uploadReduced(halved(picture), reduction / 2, texture);
+/// Puts the picture's pixels into the slot. With a `border`, those of its edges are repeated around it, as a texture
+/// of its own repeats them where it is read beyond its edge.
+void uploadInto(const Picture& picture, SDL_Texture* texture, const SDL_Rect& slot, bool border) {
+    if (picture.pixels().empty()) return;
+    if (!border) {
+        SDL_UpdateTexture(texture, &slot, picture.pixels().data(), picture.width() * 4);
+        return;
+    }
+    const int width = picture.width() + 2;
+    const int height = picture.height() + 2;
+    std::vector<std::uint32_t> bordered(static_cast<size_t>(width) * height);
+    const std::span<const std::uint32_t> pixels = picture.pixels();
+    for (int y = 0; y < height; ++y) {
+        const size_t from = static_cast<size_t>(std::clamp(y - 1, 0, picture.height() - 1)) * picture.width();
+        const auto row = pixels.subspan(from, picture.width());
+        std::uint32_t* out = bordered.data() + static_cast<size_t>(y) * width;
+        out[0] = row.front();
+        std::ranges::copy(row, out + 1);
+        out[width - 1] = row.back();
+    }
+    const SDL_Rect around{slot.x - 1, slot.y - 1, width, height};
+    SDL_UpdateTexture(texture, &around, bordered.data(), width * 4);
+}
+
+void uploadReduced(const Picture& picture, int reduction, SDL_Texture* texture, const SDL_Rect& slot, bool border) {
+    if (reduction == 1) return uploadInto(picture, texture, slot, border);
+    uploadReduced(halved(picture), reduction / 2, texture, slot, border);
 }
 
 }  // namespace
@@ -57,8 +84,8 @@ void upload(const Picture& picture, SDL_Texture* texture) {
     SDL_UpdateTexture(texture, nullptr, picture.pixels().data(), picture.width() * 4);
 }
 
-TextureCache::TextureCache(SDL_Renderer& renderer, size_t budget)
-    : renderer_(renderer), budget_(budget), largestSide_(largestSideOf(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer& renderer, size_t budget, int sheet)
+    : renderer_(renderer), budget_(budget), sheetSide_(sheet), largestSide_(largestSideOf(renderer)) {}
 
 TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& picture, double scale) {
     int reduction = 1;
@@ -72,34 +99,120 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     Entry& entry = entries_[{picture.get(), reduction}];
     const bool isNew = entry.picture.expired();  // or another picture has had this address
     if (isNew) {
-        entry = {.picture = picture,
-                 .texture = makeTexture(renderer_, width, height, SDL_TEXTUREACCESS_STATIC),
-                 .bytes = size_t{4} * width * height};
+        if (entry.sheet) entry.sheet->release(entry.slot);
+        const auto [sheet, slot] = slotFor({width, height}, reduction == 1 && std::abs(scale - 1) < 1e-6);
+        ++sheet->pictures;
+        entry = {.picture = picture, .sheet = sheet, .slot = slot};
     }
     if (isNew || entry.version != picture->version()) {
-        uploadReduced(*picture, reduction, entry.texture.get());
+        if (SDL_Texture* texture = entry.sheet->texture.get()) {
+            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->shared);
+        }
         entry.silhouette = Silhouette(*picture);
     }
     entry.version = picture->version();
-    entry.lastFrame = frame_;
-    return {entry.texture.get(), runtime::Point(width * reduction, height * reduction), entry.silhouette};
+    entry.sheet->lastFrame = frame_;
+    const SDL_Point sheet = entry.sheet->size;
+    const SDL_Rect& slot = entry.slot;
+    return {entry.sheet->texture.get(),
+            {double(slot.x) / sheet.x, double(slot.y) / sheet.y, double(slot.w) / sheet.x, double(slot.h) / sheet.y},
+            runtime::Point(width * reduction, height * reduction),
+            entry.silhouette};
+}
+
+std::optional<SDL_Point> TextureCache::Sheet::reuse(SDL_Point room) {
+    const auto fits = [&](const SDL_Rect& left) { return room.x <= left.w && room.y <= left.h; };
+    const auto area = [](const SDL_Rect& left) { return left.w * left.h; };
+    const auto best = std::ranges::min_element(
+        freed, {}, [&](const SDL_Rect& left) { return fits(left) ? area(left) : std::numeric_limits<int>::max(); });
+    if (best == freed.end() || !fits(*best)) return std::nullopt;
+    const SDL_Point at{best->x, best->y};
+    freed.erase(best);
+    return at;
+}
+
+void TextureCache::Sheet::release(const SDL_Rect& slot) {
+    --pictures;
+    if (shared) freed.push_back({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
+}
+
+std::optional<SDL_Point> TextureCache::Sheet::place(SDL_Point room) {
+    Shelf* lowest = nullptr;  // of those it fits on
+    for (Shelf& shelf : shelves) {
+        if (room.y <= shelf.height && shelf.used + room.x <= size.x && (!lowest || shelf.height < lowest->height)) {
+            lowest = &shelf;
+        }
+    }
+    if (!lowest) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + room.y > size.y) return std::nullopt;
+        // A little higher than the room, so that pictures of about the same height, such as tiles, share it.
+        const int height = std::min((room.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP, size.y - top);
+        lowest = &shelves.emplace_back(Shelf{.top = top, .height = height});
+    }
+    const SDL_Point at{lowest->used, lowest->top};
+    lowest->used += room.x;
+    return at;
+}
+
+std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, bool atOwnSize) {
+    // With a pixel of border all around, and at least four to a sheet.
+    const SDL_Point room{size.x + 2, size.y + 2};
+    if (room.x <= sheetSide_ / 2 && room.y <= sheetSide_ / 2) {
+        const auto slotAt = [&](Sheet* sheet, SDL_Point at) {
+            return std::pair{sheet, SDL_Rect{at.x + 1, at.y + 1, size.x, size.y}};
+        };
+        for (const auto take : {&Sheet::reuse, &Sheet::place}) {
+            for (Sheet& sheet : sheets_) {
+                if (!sheet.shared || sheet.atOwnSize != atOwnSize) continue;
+                if (const std::optional<SDL_Point> at = (sheet.*take)(room)) return slotAt(&sheet, *at);
+            }
+        }
+        Sheet& sheet = sheets_.emplace_back(
+            Sheet{.texture = makeTexture(renderer_, sheetSide_, sheetSide_, SDL_TEXTUREACCESS_STATIC),
+                  .size = {sheetSide_, sheetSide_},
+                  .shared = true,
+                  .atOwnSize = atOwnSize});
+        return slotAt(&sheet, *sheet.place(room));
+    }
+    Sheet& own = sheets_.emplace_back(
+        Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});
+    return {&own, {0, 0, size.x, size.y}};
+}
+
+void TextureCache::dropSheet(const Sheet* sheet) {
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet; });
+    sheets_.remove_if([&](const Sheet& each) { return &each == sheet; });
 }
 
 void TextureCache::endFrame() {
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
+    std::erase_if(entries_, [](auto& entry) {
+        const bool gone = entry.second.picture.expired();
+        if (gone) entry.second.sheet->release(entry.second.slot);
+        return gone;
+    });
+    for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
+        const Sheet* empty = sheet->pictures == 0 ? &*sheet : nullptr;
+        ++sheet;
+        if (empty) dropSheet(empty);
+    }
     for (size_t held = bytes(); held > budget_;) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_) break;
-        held -= oldest->second.bytes;
-        entries_.erase(oldest);
+        const auto oldest = std::ranges::min_element(sheets_, {}, &Sheet::lastFrame);
+        if (oldest->lastFrame == frame_) break;
+        held -= oldest->bytes();
+        dropSheet(&*oldest);
     }
     ++frame_;
 }
 
+void TextureCache::clear() {
+    entries_.clear();
+    sheets_.clear();
+}
+
 size_t TextureCache::bytes() const {
     size_t sum = 0;
-    for (const auto& entry : entries_) sum += entry.second.bytes;
+    for (const Sheet& sheet : sheets_) sum += sheet.bytes();
     return sum;
 }
 

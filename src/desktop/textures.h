@@ -1,7 +1,10 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "desktop/sdl.h"
 #include "desktop/silhouette.h"
@@ -15,41 +18,76 @@ Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAc
 /// Puts the picture's pixels into a texture of its size.
 void upload(const runtime::Picture& picture, SDL_Texture* texture);
 
-/// The textures of the pictures that were painted lately.
+/// The textures of the pictures that were painted lately. Pictures of moderate size share large textures, so that
+/// one after the other they are drawn in one go: for a driver, each change of texture is dear.
 class TextureCache {
 public:
     /// In bytes. The pictures of a single frame may go beyond it.
     static constexpr size_t BUDGET = 128 << 20;
+    /// The side of a shared texture.
+    static constexpr int SHEET = 2048;
 
     struct Found {
         SDL_Texture* texture = nullptr;
+        runtime::Rect place;  ///< of the picture in the texture, whose sides are 1
         runtime::Point size;  ///< in the picture's pixels
         const Silhouette& silhouette;
     };
 
-    explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET);
+    explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET, int sheet = SHEET);
 
     /// A texture for showing the picture at `scale`: a reduced one if the picture shrinks strongly.
     Found find(const std::shared_ptr<const runtime::Picture>& picture, double scale);
     /// Drops the textures of pictures that are gone, and the longest unused of those beyond the budget.
     void endFrame();
-    void clear() { entries_.clear(); }
+    void clear();
     size_t bytes() const;
 
 private:
+    /// A texture that holds one picture, or several side by side on shelves.
+    struct Sheet {
+        struct Shelf {
+            int top = 0;
+            int height = 0;
+            int used = 0;  ///< from the left
+        };
+
+        Texture texture;
+        SDL_Point size{};
+        bool shared = false;
+        bool atOwnSize = false;
+        std::vector<Shelf> shelves;
+        std::vector<SDL_Rect> freed;  ///< rooms that pictures have left, to be taken again by any that fits
+        int pictures = 0;
+        std::uint64_t lastFrame = 0;
+
+        size_t bytes() const { return size_t{4} * size.x * size.y; }
+        /// A room of `size` pixels that pictures have left, or nothing.
+        std::optional<SDL_Point> reuse(SDL_Point size);
+        /// A room of `size` pixels on a shelf, or nothing.
+        std::optional<SDL_Point> place(SDL_Point size);
+        void release(const SDL_Rect& slot);
+    };
+
     struct Entry {
         std::weak_ptr<const runtime::Picture> picture;
         unsigned version = 0;
-        Texture texture;
+        Sheet* sheet = nullptr;
+        SDL_Rect slot{};  ///< the picture's pixels in the sheet
         Silhouette silhouette;
-        size_t bytes = 0;
-        std::uint64_t lastFrame = 0;
     };
+
+    /// A slot for `size` pixels, in a sheet of its own if it is large. Pictures shown at their own size may lie pixel
+    /// on pixel and then be read without smoothing, which is set for a whole texture: they keep to sheets of their own.
+    std::pair<Sheet*, SDL_Rect> slotFor(SDL_Point size, bool atOwnSize);
+    void dropSheet(const Sheet* sheet);
 
     SDL_Renderer& renderer_;
     size_t budget_;
+    int sheetSide_;
     int largestSide_;
     std::uint64_t frame_ = 0;
+    std::list<Sheet> sheets_;
     std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
 };
 

@@ -185,7 +185,7 @@ TEST_P(ScreenPainting, AnEditedPictureIsShownAnew) {
 }
 
 TEST_P(ScreenPainting, TexturesKeepToTheBudgetAndGoWithTheirPictures) {
-    TextureCache cache(*renderer_, 1000);
+    TextureCache cache(*renderer_, 1000, 0);  // each picture in a texture of its own
     std::vector<std::shared_ptr<Picture>> pictures;
     for (int frame = 0; frame < 5; ++frame) {
         cache.find(pictures.emplace_back(std::make_shared<Picture>(10, 10)), 1);
@@ -195,6 +195,28 @@ TEST_P(ScreenPainting, TexturesKeepToTheBudgetAndGoWithTheirPictures) {
     pictures.pop_back();
     cache.endFrame();
     EXPECT_EQ(cache.bytes(), 400);
+}
+
+TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
+    constexpr int SHEET = 64;
+    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    auto first = std::make_shared<Picture>(10, 10);
+    auto second = std::make_shared<Picture>(10, 10);
+    const auto large = std::make_shared<Picture>(40, 40);
+    const TextureCache::Found found = cache.find(first, 1);
+    EXPECT_EQ(cache.find(second, 1).texture, found.texture);
+    EXPECT_NE(cache.find(second, 1).place, found.place);
+    EXPECT_NE(cache.find(large, 1).texture, found.texture);
+    constexpr size_t SHEET_BYTES = 4 * SHEET * SHEET;
+    constexpr size_t LARGE_BYTES = 4 * 40 * 40;
+    EXPECT_EQ(cache.bytes(), SHEET_BYTES + LARGE_BYTES);
+
+    first.reset();
+    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), SHEET_BYTES + LARGE_BYTES);
+    second.reset();
+    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), LARGE_BYTES);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, ScreenPainting, testing::Values(SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE),
