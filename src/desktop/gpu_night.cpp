@@ -183,10 +183,20 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
     if (slanted.empty()) return;
+    // Each change of clip ends a batch, so only the parts that the quadrangles reach are drawn.
+    Point from = slanted.front()[0];
+    Point to = from;
+    for (const Corners& corners : slanted) {
+        for (const Point& corner : corners) {
+            from = {std::min(from.x, corner.x), std::min(from.y, corner.y)};
+            to = {std::max(to.x, corner.x), std::max(to.y, corner.y)};
+        }
+    }
     const Rect clip = clip_;
+    const Rect reached = clip.intersection(pixelsAround(Rect::spanning(from, to)));
     for (const auto& [rects, remains] :
          {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
-        for (const Rect& rect : partsOf(clip, *rects)) {
+        for (const Rect& rect : partsOf(reached, *rects)) {
             const SDL_Rect within = toSdl(rect);
             SDL_RenderSetClipRect(&renderer_, &within);
             draw(texture, slanted, toTexture, alpha, remains, mode, place);
