@@ -64,6 +64,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
     oldPatches_ = std::exchange(patches_, {});
     oldLampBoxes_ = std::exchange(lampBoxes_, {});
+    oldTinted_ = std::exchange(tinted_, {});
     const Occlusion occlusion(
         list, screen_, [this](const draw::Image& image) -> auto& { return textureOf(image).silhouette; });
     occlusion_ = &occlusion;
@@ -85,6 +86,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     darkness_ = {};
     oldPatches_.clear();
     oldLampBoxes_.clear();
+    oldTinted_.clear();
     textures_.endFrame();
 }
 
@@ -93,6 +95,7 @@ void GpuPainter::forget() {
     layers_.clear();
     patches_.clear();
     lampBoxes_.clear();
+    tinted_.clear();
 }
 
 void GpuPainter::paintSteps(const Canvas& canvas) {
@@ -179,7 +182,9 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
         return paintPatch(std::move(group), area, layer.blend);
     }
 
-    if (splitsLayers_ && isSplittable(layer, steps_.subspan(next_, groupEnd(next_) - next_))) {
+    const std::span<const draw::Step> group = steps_.subspan(next_, groupEnd(next_) - next_);
+    if (splitsLayers_ && isTintable(layer, group)) return paintTinted(canvas, layer.colour);
+    if (splitsLayers_ && isSplittable(layer, group)) {
         return paintSplit(canvas, own.intersection(area));
     }
 
@@ -276,7 +281,9 @@ size_t GpuPainter::groupEnd(size_t first) const {
 }
 
 TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {
-    return textures_.find(image.picture, enlargement(image.matrix));
+    const TextureCache::Found found = textures_.find(image.picture, enlargement(image.matrix));
+    if (!tint_) return found;
+    return {tintedTexture(image.picture), WHOLE, found.size, found.silhouette};
 }
 
 std::span<const draw::Step> GpuPainter::takeGroup() {

@@ -63,9 +63,26 @@ private:
         Texture texture;
     };
 
+    /// A picture as a layer that makes a silhouette of it shows it.
+    struct Tinted {
+        std::shared_ptr<const runtime::Picture> picture;
+        unsigned version = 0;
+        runtime::ColourTransform by;
+        Texture texture;
+    };
+
     static bool takesAway(const runtime::draw::Step& step);
     /// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
     static bool isSplittable(const runtime::draw::Layer& layer, std::span<const runtime::draw::Step> steps);
+
+    // Layers that make silhouettes, in gpu_tint.cpp.
+    /// Whether the layer makes a silhouette of its steps, which could be painted straight onto what lies below, each
+    /// picture changed alone.
+    bool isTintable(const runtime::draw::Layer& layer, std::span<const runtime::draw::Step> steps);
+    /// Paints the steps of the layer just begun straight onto the canvas, changed `by`.
+    void paintTinted(const Canvas& canvas, const runtime::ColourTransform& by);
+    /// The picture as the layer being painted changes it, kept from the frame before if it was painted so then.
+    SDL_Texture* tintedTexture(const std::shared_ptr<const runtime::Picture>& picture);
 
     // The night, in gpu_night.cpp.
     Darkness findDarkness() const;
@@ -134,6 +151,8 @@ private:
     std::vector<Patch> oldPatches_;  ///< of the frame before: one that has not changed is not painted again
     std::vector<LampBox> lampBoxes_;
     std::vector<LampBox> oldLampBoxes_;  ///< of the frame before
+    std::vector<Tinted> tinted_;
+    std::vector<Tinted> oldTinted_;  ///< of the frame before
 
     // While a frame is painted.
     std::span<const runtime::draw::Step> steps_;
@@ -141,7 +160,8 @@ private:
     const Occlusion* occlusion_ = nullptr;
     const std::vector<runtime::Rect>* region_ = nullptr;  ///< to which the pieces of images and fills are kept
     Darkness darkness_;
-    size_t depth_ = 0;  ///< of the canvas selected
+    const runtime::ColourTransform* tint_ = nullptr;  ///< of the layer whose steps are painted straight
+    size_t depth_ = 0;                                ///< of the canvas selected
     runtime::Rect clip_;
     SDL_BlendMode lastMode_ = SDL_BLENDMODE_INVALID;  ///< of the triangles drawn last
 };

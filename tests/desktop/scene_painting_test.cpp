@@ -153,5 +153,27 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
     }
 }
 
+TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
+    const Rect screen(0, 0, WIDTH, HEIGHT);
+    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
+    const auto patch = drawnPicture(180, 150, false);
+    // Patches that overlap, one faint and one between pixels, as silhouettes in two colours, tinted in part, and tinted
+    // out of range.
+    for (const ColourTransform& tint :
+         {ColourTransform::tint(Colour::rgb(0x5b1a1a)), ColourTransform::tint(Colour::rgb(0xfff8f0)),
+          ColourTransform::tint(Colour::rgb(0x58b876), 0.4), ColourTransform{{0.5, 0.8, 1}, {0.3, 0, 0}},
+          ColourTransform{{2, 1, 1}}}) {
+        const DrawList list{draw::Image{ground, ground->version()},
+                            draw::Layer{.area = {200, 150, 400, 300}, .colour = tint},
+                            draw::Image{.picture = patch, .matrix = Matrix::translation({250, 200})},
+                            draw::Image{.picture = patch, .matrix = Matrix::translation({330.5, 240.25}), .alpha = 0.6},
+                            draw::Image{.picture = patch, .matrix = Matrix::translation({300, 280})},
+                            draw::End{}};
+        // A silhouette painted picture by picture is rounded once more for each picture that overlaps another.
+        const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING + 1);
+        EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " tinted by " << tint.multiplier.red;
+    }
+}
+
 }  // namespace
 }  // namespace desktop
