@@ -14,20 +14,11 @@ using namespace gpu;
 
 namespace {
 
-/// The picture with each premultiplied pixel changed as `by` changes it: times the multiplier, plus the offset as
-/// opaque as the pixel is.
+/// The picture with each premultiplied pixel changed as `by` changes it.
 Picture tinted(const Picture& picture, const ColourTransform& by) {
     Picture changed(picture.width(), picture.height());
-    const auto channel = [](std::uint32_t pixel, int shift, double multiplier, double offset) {
-        const double alpha = (pixel >> 24) / 255.0;
-        const double value = ((pixel >> shift) & 0xff) / 255.0 * multiplier + offset * alpha;
-        return static_cast<std::uint32_t>(toByte(std::min(value, alpha))) << shift;
-    };
-    std::ranges::transform(picture.pixels(), changed.edit().begin(), [&](std::uint32_t pixel) {
-        return (pixel & 0xff000000) | channel(pixel, 16, by.multiplier.red, by.offset.red) |
-               channel(pixel, 8, by.multiplier.green, by.offset.green) |
-               channel(pixel, 0, by.multiplier.blue, by.offset.blue);
-    });
+    std::ranges::copy(picture.pixels(), changed.edit().begin());
+    recolour(changed.edit(), by);
     return changed;
 }
 

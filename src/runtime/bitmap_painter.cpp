@@ -18,16 +18,7 @@ void recolour(cairo_surface_t* surface, const ColourTransform& by) {
     cairo_surface_flush(surface);
     auto* first = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
     const size_t count = size_t{1} * cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
-    for (std::uint32_t& pixel : std::span(first, count)) {
-        const double alpha = pixel >> 24;
-        if (alpha == 0) continue;
-        const auto channel = [&](int shift, double multiplier, double offset) {
-            const double value = (pixel >> shift & 0xff) * multiplier + offset * alpha;
-            return static_cast<std::uint32_t>(std::clamp(value, 0.0, alpha) + 0.5) << shift;
-        };
-        pixel = (pixel & 0xff000000) | channel(16, by.multiplier.red, by.offset.red) |
-                channel(8, by.multiplier.green, by.offset.green) | channel(0, by.multiplier.blue, by.offset.blue);
-    }
+    recolour(std::span(first, count), by);
     cairo_surface_mark_dirty(surface);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace runtime {
 
@@ -33,5 +34,9 @@ struct ColourTransform {
 
     friend constexpr bool operator==(const ColourTransform&, const ColourTransform&) = default;
 };
+
+/// Applies `by` to premultiplied ARGB pixels in place: the offset counts as opaque as each pixel is, and no channel
+/// goes beyond its pixel's alpha.
+void recolour(std::span<std::uint32_t> pixels, const ColourTransform& by);
 
 }  // namespace runtime
