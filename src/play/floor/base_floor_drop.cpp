@@ -1,4 +1,5 @@
 #include "play/floor/base_floor.h"
+#include "play/floor/floor_cover.h"
 #include "runtime/log.h"
 
 // Where a thing that is let go ends up.
@@ -57,7 +58,7 @@ void BaseFloor::layDown(InteractiveObj& item) {
         // A character stands tall enough to be seen over what it walks behind.
         const Rect drawn = item.boundsIn(*itemsLayer_).moved(travel);
         const double bottom = rect.bottom() + jump.y + travel.y;
-        if (const Point out = item.isPerson() ? Point{} : items_.wayOutFromBehind(item, drawn, bottom);
+        if (const Point out = item.isPerson() ? Point{} : wayOutFromBehind(items_.layer(), item, drawn, bottom);
             out != Point{}) {
             travel += out + forbidden_.pushOut(rect.moved(jump + travel + out));
         }

@@ -30,19 +30,17 @@ SceneItemInfo recordOf(const SceneItem& item, bool isStatic, bool isTop, Point p
     return {isStatic, isTop, item.getPlaceArea(), turn.apply(item.drawnArea()), position};
 }
 
-/// Null for a child of the layer that the floor has not placed.
+}  // namespace
+
 const SceneItem* placed(const DisplayObject& child) {
     const auto* item = child.as<SceneItem>();
     return item && item->sceneInfo ? item : nullptr;
 }
 
-/// Whether the thing `other` is drawn over a normal thing whose bottom lies at `bottom`.
 bool standsInFront(const SceneItem& other, const SceneItem& thing, double bottom) {
     if (other.sceneInfo->isTop) return true;
     return !other.sceneInfo->isStatic && standingOf(other).highThan({&thing, bottom});
 }
-
-}  // namespace
 
 std::vector<SceneItem*> FloorItems::all() const {
     std::vector<SceneItem*> items;
@@ -120,49 +118,6 @@ void FloorItems::cull(double left, double right) {
         // Being shown may make a thing remove itself or another.
         if (item->sceneInfo && item->sceneInfo->isListed) layer_.addChildAt(*item, depthInBand(*item));
     }
-}
-
-FloorItems::Cover FloorItems::coverOf(const SceneItem& thing, const Rect& rect, double bottom) const {
-    constexpr int STEPS = 8;  // a grid of points over the thing's box
-    std::vector<DisplayObject*> front;
-    for (DisplayObject* child : layer_.children()) {
-        const SceneItem* other = placed(*child);
-        if (other && other != &thing && !other->as<InteractiveObj>() && standsInFront(*other, thing, bottom) &&
-            child->boundsInParent().intersects(rect)) {
-            front.push_back(child);
-        }
-    }
-    Cover cover;
-    for (int column = 0; column < STEPS; ++column) {
-        for (int row = 0; row < STEPS; ++row) {
-            const Point point{rect.x + rect.width * (column + 0.5) / STEPS, rect.y + rect.height * (row + 0.5) / STEPS};
-            const auto covering = std::ranges::find_if(
-                front, [&](DisplayObject* other) { return other->drawsAt(layer_.localTo(*other, point)); });
-            if (covering == front.end()) continue;
-            cover.share += 1.0 / (STEPS * STEPS);
-            cover.foot = std::max(cover.foot, (*covering)->as<SceneItem>()->sceneInfo->getBottom());
-        }
-    }
-    return cover;
-}
-
-Point FloorItems::wayOutFromBehind(const SceneItem& thing, const Rect& drawn, double bottom) const {
-    constexpr double MOST_COVERED = 0.3;  // of what it draws, behind furniture
-    constexpr double GAP = 10;            // left in front of a foot, as a forbidden area leaves it
-    constexpr double FURTHEST_BACK = 400;
-    Point way;
-    for (int tries = 0; tries < 3; ++tries) {
-        const Cover cover = coverOf(thing, drawn.moved(way), bottom + way.y);
-        if (cover.share <= MOST_COVERED) return way;
-        if (cover.foot + GAP > FLOOR_HEIGHT) break;
-        way.y = cover.foot + GAP - bottom;
-    }
-    // Where it cannot come out in front, as at the front edge of the floor, it goes back until it shows over the top.
-    const double step = std::max(10.0, drawn.height / 4);
-    for (double back = step; back <= FURTHEST_BACK; back += step) {
-        if (coverOf(thing, drawn.moved({0, -back}), bottom - back).share <= MOST_COVERED) return {0, -back};
-    }
-    return way;
 }
 
 int FloorItems::firstDepth(const SceneItem& item, const std::function<bool(const SceneItem&)>& test) const {

@@ -4,6 +4,11 @@
 
 namespace play {
 
+/// Null for a child of a floor's layer that the floor has not placed.
+const SceneItem* placed(const DisplayObject& child);
+/// Whether the thing `other` is drawn over a normal thing whose bottom lies at `bottom`.
+bool standsInFront(const SceneItem& other, const SceneItem& thing, double bottom);
+
 /// The things that lie on a floor: their list, which of them are on display, and in what order.
 class FloorItems {
 public:
@@ -18,11 +23,6 @@ public:
     void put(SceneItem& item, Point point);
     void remove(SceneItem& item);
 
-    /// How far a thing must move, if it came to rest drawn in `drawn` with its bottom at `bottom`, for most of it to be
-    /// in sight: furniture stands still, and what lay mostly behind its drawing would be lost to the child. It comes
-    /// out in front of the furniture, or where the floor ends there, back until it shows over the top.
-    Point wayOutFromBehind(const SceneItem& thing, const Rect& drawn, double bottom) const;
-
     /// Shows the things that reach into the stretch from `left` to `right`, and takes the others off the display.
     void cull(double left, double right);
 
@@ -30,13 +30,6 @@ public:
     ItemRows saveAndClear();
 
 private:
-    struct Cover {
-        double share = 0;  ///< of the box
-        double foot = 0;   ///< the bottom of the nearest furniture that covers it
-    };
-    /// How much of a box furniture would cover, if `thing` lay there.
-    Cover coverOf(const SceneItem& thing, const Rect& rect, double bottom) const;
-
     void list(SceneItem& item);
     void forgetStrays();
     int depthInBand(const SceneItem& item) const;
