@@ -10,7 +10,6 @@ namespace {
 using runtime::Picture;
 
 constexpr int MAX_REDUCTION = 32;
-constexpr int SHELF_STEP = 32;  // pixels
 
 int largestSideOf(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -106,7 +105,7 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     }
     if (isNew || entry.version != picture->version()) {
         if (SDL_Texture* texture = entry.sheet->texture.get()) {
-            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->shared);
+            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->shelves.has_value());
         }
         entry.silhouette = Silhouette(*picture);
     }
@@ -120,39 +119,9 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
             entry.silhouette};
 }
 
-std::optional<SDL_Point> TextureCache::Sheet::reuse(SDL_Point room) {
-    const auto fits = [&](const SDL_Rect& left) { return room.x <= left.w && room.y <= left.h; };
-    const auto area = [](const SDL_Rect& left) { return left.w * left.h; };
-    const auto best = std::ranges::min_element(
-        freed, {}, [&](const SDL_Rect& left) { return fits(left) ? area(left) : std::numeric_limits<int>::max(); });
-    if (best == freed.end() || !fits(*best)) return std::nullopt;
-    const SDL_Point at{best->x, best->y};
-    freed.erase(best);
-    return at;
-}
-
 void TextureCache::Sheet::release(const SDL_Rect& slot) {
     --pictures;
-    if (shared) freed.push_back({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
-}
-
-std::optional<SDL_Point> TextureCache::Sheet::place(SDL_Point room) {
-    Shelf* lowest = nullptr;  // of those it fits on
-    for (Shelf& shelf : shelves) {
-        if (room.y <= shelf.height && shelf.used + room.x <= size.x && (!lowest || shelf.height < lowest->height)) {
-            lowest = &shelf;
-        }
-    }
-    if (!lowest) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + room.y > size.y) return std::nullopt;
-        // A little higher than the room, so that pictures of about the same height, such as tiles, share it.
-        const int height = std::min((room.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP, size.y - top);
-        lowest = &shelves.emplace_back(Shelf{.top = top, .height = height});
-    }
-    const SDL_Point at{lowest->used, lowest->top};
-    lowest->used += room.x;
-    return at;
+    if (shelves) shelves->release({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
 }
 
 std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, bool atOwnSize) {
@@ -162,18 +131,18 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
         const auto slotAt = [&](Sheet* sheet, SDL_Point at) {
             return std::pair{sheet, SDL_Rect{at.x + 1, at.y + 1, size.x, size.y}};
         };
-        for (const auto take : {&Sheet::reuse, &Sheet::place}) {
+        for (const auto take : {&Shelves::reuse, &Shelves::place}) {
             for (Sheet& sheet : sheets_) {
-                if (!sheet.shared || sheet.atOwnSize != atOwnSize) continue;
-                if (const std::optional<SDL_Point> at = (sheet.*take)(room)) return slotAt(&sheet, *at);
+                if (!sheet.shelves || sheet.atOwnSize != atOwnSize) continue;
+                if (const std::optional<SDL_Point> at = (*sheet.shelves.*take)(room)) return slotAt(&sheet, *at);
             }
         }
         Sheet& sheet = sheets_.emplace_back(
             Sheet{.texture = makeTexture(renderer_, sheetSide_, sheetSide_, SDL_TEXTUREACCESS_STATIC),
                   .size = {sheetSide_, sheetSide_},
-                  .shared = true,
+                  .shelves = Shelves({sheetSide_, sheetSide_}),
                   .atOwnSize = atOwnSize});
-        return slotAt(&sheet, *sheet.place(room));
+        return slotAt(&sheet, *sheet.shelves->place(room));
     }
     Sheet& own = sheets_.emplace_back(
         Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});

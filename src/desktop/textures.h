@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/sdl.h"
+#include "desktop/shelves.h"
 #include "desktop/silhouette.h"
 
 namespace desktop {
@@ -46,26 +47,14 @@ public:
 private:
     /// A texture that holds one picture, or several side by side on shelves.
     struct Sheet {
-        struct Shelf {
-            int top = 0;
-            int height = 0;
-            int used = 0;  ///< from the left
-        };
-
         Texture texture;
         SDL_Point size{};
-        bool shared = false;
+        std::optional<Shelves> shelves;  ///< if it is shared
         bool atOwnSize = false;
-        std::vector<Shelf> shelves;
-        std::vector<SDL_Rect> freed;  ///< rooms that pictures have left, to be taken again by any that fits
         int pictures = 0;
         std::uint64_t lastFrame = 0;
 
         size_t bytes() const { return size_t{4} * size.x * size.y; }
-        /// A room of `size` pixels that pictures have left, or nothing.
-        std::optional<SDL_Point> reuse(SDL_Point size);
-        /// A room of `size` pixels on a shelf, or nothing.
-        std::optional<SDL_Point> place(SDL_Point size);
         void release(const SDL_Rect& slot);
     };
 
