@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "desktop/split_area.h"
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
@@ -42,16 +43,6 @@ std::vector<Setting> settingsOf(const DrawList& list, const Rect& screen) {
 Rect pixelsOf(const Rect& rect, const Matrix& matrix) {
     if (!isPaintable(matrix)) return {};
     return isUpright(matrix) ? pixelsWithin(matrix.apply(rect)) : pixelsAround(matrix.apply(rect));
-}
-
-/// Adds a run of cells to the piece just above it if that is as wide, and else as a new piece.
-void addRun(std::vector<Rect>& pieces, const Rect& run) {
-    if (run.empty()) return;
-    const auto above = std::find_if(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) {
-        return piece.bottom() == run.top() && piece.x == run.x && piece.width == run.width;
-    });
-    if (above == pieces.rend()) return pieces.push_back(run);
-    above->height += run.height;
 }
 
 }  // namespace

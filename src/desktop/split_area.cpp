@@ -7,6 +7,15 @@ namespace desktop {
 
 using runtime::Rect;
 
+void addRun(std::vector<Rect>& pieces, const Rect& run) {
+    if (run.empty()) return;
+    const auto above = std::find_if(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) {
+        return piece.bottom() == run.top() && piece.x == run.x && piece.width == run.width;
+    });
+    if (above == pieces.rend()) return pieces.push_back(run);
+    above->height += run.height;
+}
+
 std::vector<Rect> merged(std::vector<Rect> boxes) {
     for (bool merging = true; merging;) {
         merging = false;
@@ -43,16 +52,7 @@ Split splitAround(const Rect& area, std::vector<Rect> boxes) {
         std::ranges::sort(across);
         double left = area.left();
         const auto add = [&](double right) {
-            if (right <= left) return;
-            const Rect run(left, top, right - left, bottom - top);
-            const auto above = std::ranges::find_if(split.rest, [&](const Rect& rect) {
-                return rect.bottom() == run.top() && rect.x == run.x && rect.width == run.width;
-            });
-            if (above == split.rest.end()) {
-                split.rest.push_back(run);
-            } else {
-                above->height += run.height;
-            }
+            if (right > left) addRun(split.rest, Rect(left, top, right - left, bottom - top));
         };
         for (const auto& [from, to] : across) {
             add(from);

@@ -12,6 +12,9 @@ struct Split {
     std::vector<runtime::Rect> rest;
 };
 
+/// Adds a run to the piece just above it if that is as wide, and else, unless it is empty, as a new piece.
+void addRun(std::vector<runtime::Rect>& pieces, const runtime::Rect& run);
+
 /// The boxes, where they overlap united into one.
 std::vector<runtime::Rect> merged(std::vector<runtime::Rect> boxes);
 
