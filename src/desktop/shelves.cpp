@@ -10,6 +10,10 @@ constexpr int SHELF_STEP = 32;  // pixels
 
 }  // namespace
 
+int Shelves::shelfFor(int room) {
+    return (room + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+}
+
 std::optional<SDL_Point> Shelves::reuse(SDL_Point room) {
     const auto fits = [&](const SDL_Rect& left) { return room.x <= left.w && room.y <= left.h; };
     const auto area = [](const SDL_Rect& left) { return left.w * left.h; };
@@ -31,8 +35,7 @@ std::optional<SDL_Point> Shelves::place(SDL_Point room) {
     if (!lowest) {
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
         if (top + room.y > size_.y) return std::nullopt;
-        // A little higher than the room, so that pictures of about the same height, such as tiles, share it.
-        const int height = std::min((room.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP, size_.y - top);
+        const int height = std::min(shelfFor(room.y), size_.y - top);
         lowest = &shelves_.emplace_back(Shelf{.top = top, .height = height});
     }
     const SDL_Point at{lowest->used, lowest->top};

@@ -12,6 +12,10 @@ class Shelves {
 public:
     explicit Shelves(SDL_Point size) : size_(size) {}
 
+    /// The height of a new shelf for `room`: a little more, so that rooms of about the same height, such as tiles,
+    /// share it.
+    static int shelfFor(int room);
+
     /// The smallest room given back that `room` fits in, or nothing.
     std::optional<SDL_Point> reuse(SDL_Point room);
     /// A room on a shelf, or nothing.

@@ -137,16 +137,25 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
                 if (const std::optional<SDL_Point> at = (*sheet.shelves.*take)(room)) return slotAt(&sheet, *at);
             }
         }
-        Sheet& sheet = sheets_.emplace_back(
-            Sheet{.texture = makeTexture(renderer_, sheetSide_, sheetSide_, SDL_TEXTUREACCESS_STATIC),
-                  .size = {sheetSide_, sheetSide_},
-                  .shelves = Shelves({sheetSide_, sheetSide_}),
-                  .atOwnSize = atOwnSize});
+        const SDL_Point side{sideFitting(room.x), sideFitting(Shelves::shelfFor(room.y))};
+        Sheet& sheet =
+            sheets_.emplace_back(Sheet{.texture = makeTexture(renderer_, side.x, side.y, SDL_TEXTUREACCESS_STATIC),
+                                       .size = side,
+                                       .shelves = Shelves(side),
+                                       .atOwnSize = atOwnSize});
         return slotAt(&sheet, *sheet.shelves->place(room));
     }
     Sheet& own = sheets_.emplace_back(
         Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});
     return {&own, {0, 0, size.x, size.y}};
+}
+
+int TextureCache::sideFitting(int room) const {
+    // Pictures often come in sets of one size, as tiles do. Four tiles of 512 with their borders would not quite fit
+    // a side of 2048, and would leave a quarter of it empty.
+    constexpr int MOST_LARGER = 8;  // the side may be an eighth larger
+    const int fitting = (sheetSide_ + room - 1) / room * room;
+    return fitting <= sheetSide_ + sheetSide_ / MOST_LARGER && fitting <= largestSide_ ? fitting : sheetSide_;
 }
 
 void TextureCache::dropSheet(const Sheet* sheet) {

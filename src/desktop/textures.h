@@ -25,7 +25,7 @@ class TextureCache {
 public:
     /// In bytes. The pictures of a single frame may go beyond it.
     static constexpr size_t BUDGET = 128 << 20;
-    /// The side of a shared texture.
+    /// The side of a shared texture, about.
     static constexpr int SHEET = 2048;
 
     struct Found {
@@ -69,6 +69,8 @@ private:
     /// A slot for `size` pixels, in a sheet of its own if it is large. Pictures shown at their own size may lie pixel
     /// on pixel and then be read without smoothing, which is set for a whole texture: they keep to sheets of their own.
     std::pair<Sheet*, SDL_Rect> slotFor(SDL_Point size, bool atOwnSize);
+    /// The side of a new sheet, which holds a whole number of `room` if it need be only a little larger for it.
+    int sideFitting(int room) const;
     void dropSheet(const Sheet* sheet);
 
     SDL_Renderer& renderer_;

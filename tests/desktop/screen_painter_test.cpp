@@ -200,8 +200,8 @@ TEST_P(ScreenPainting, TexturesKeepToTheBudgetAndGoWithTheirPictures) {
 TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
     constexpr int SHEET = 64;
     TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
-    auto first = std::make_shared<Picture>(10, 10);
-    auto second = std::make_shared<Picture>(10, 10);
+    auto first = std::make_shared<Picture>(14, 14);
+    auto second = std::make_shared<Picture>(14, 14);
     const auto large = std::make_shared<Picture>(40, 40);
     const TextureCache::Found found = cache.find(first, 1);
     EXPECT_EQ(cache.find(second, 1).texture, found.texture);
@@ -217,6 +217,17 @@ TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
     second.reset();
     cache.endFrame();
     EXPECT_EQ(cache.bytes(), LARGE_BYTES);
+}
+
+TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarger) {
+    constexpr int SHEET = 64;
+    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    // With its border, a tile takes 17 × 32: three to a row of 64, and then two rows.
+    std::vector<std::shared_ptr<Picture>> tiles;
+    for (int number = 0; number < 8; ++number) tiles.push_back(std::make_shared<Picture>(15, 30));
+    const SDL_Texture* texture = cache.find(tiles.front(), 1).texture;
+    for (const auto& tile : tiles) EXPECT_EQ(cache.find(tile, 1).texture, texture);
+    EXPECT_EQ(cache.bytes(), size_t{4} * 68 * 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, ScreenPainting, testing::Values(SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE),
