@@ -129,9 +129,14 @@ SDL_Texture* GpuPainter::lampBox(const Rect& box, size_t first, size_t end) {
         lampBoxes_.push_back(std::move(*same));
         return lampBoxes_.back().texture.get();
     }
-    LampBox& lamps = lampBoxes_.emplace_back(std::move(steps), whole.bottomRight(),
-                                             makeTexture(renderer_, static_cast<int>(whole.width),
-                                                         static_cast<int>(whole.height), SDL_TEXTUREACCESS_TARGET));
+    // A box of the same size that is no longer needed is painted anew, in place of making a texture: that is dear.
+    const auto sameSize = std::ranges::find_if(
+        oldLampBoxes_, [&](const LampBox& old) { return old.texture && old.size == whole.bottomRight(); });
+    Texture texture = sameSize == oldLampBoxes_.end()
+                          ? makeTexture(renderer_, static_cast<int>(whole.width), static_cast<int>(whole.height),
+                                        SDL_TEXTUREACCESS_TARGET)
+                          : std::move(sameSize->texture);
+    LampBox& lamps = lampBoxes_.emplace_back(std::move(steps), whole.bottomRight(), std::move(texture));
     if (lamps.texture) paintLampBox(lamps);
     return lamps.texture.get();
 }
