@@ -62,6 +62,11 @@ bool areAlike(const DrawList& some, const DrawList& others) {
 GpuPainter::Darkness GpuPainter::findDarkness() const {
     int open = 0;
     for (size_t step = 0; step < steps_.size(); ++step) {
+        // A night without lamps may be a mere fill.
+        if (open == 0 && darkensAll(steps_[step], screen_)) {
+            const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step]).colour).a;
+            return {step, static_cast<Uint8>(255 - band), {}, {screen_}, {}};
+        }
         const auto* layer = std::get_if<draw::Layer>(&steps_[step]);
         if (layer && open == 0 && step + 1 < steps_.size() && darkensAll(steps_[step + 1], screen_)) {
             const size_t end = groupEnd(step + 1);
@@ -91,7 +96,7 @@ SDL_Color GpuPainter::darkened(SDL_Color colour) const {
 }
 
 bool GpuPainter::darkens() const {
-    return depth_ == 0 && next_ <= darkness_.layer && darkness_.layer < steps_.size();
+    return depth_ == 0 && next_ <= darkness_.step && darkness_.step < steps_.size();
 }
 
 void GpuPainter::paintNight(const Canvas& canvas) {

@@ -76,7 +76,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
     select(screen);
     const SDL_Color colour = premultiplied(background);
-    clear(darkness_.layer < list.size() ? darkened(colour) : colour);
+    clear(darkness_.step < list.size() ? darkened(colour) : colour);
     for (const Rect& rect : darkness_.lit) {
         for (const Rect& piece : occlusion.bare(rect)) fill(piece, colour, SDL_BLENDMODE_NONE);
     }
@@ -143,6 +143,7 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
 }
 
 void GpuPainter::paintStep(const draw::Fill& step, const Canvas&) {
+    if (next_ - 1 == darkness_.step) return;  // all beneath it has been painted darkened
     if (!isUpright(step.matrix)) {
         return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(visible()), step.blend);
     }
@@ -209,7 +210,7 @@ void GpuPainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
 }
 
 void GpuPainter::paintSplit(const Canvas& canvas, const Rect& area) {
-    if (next_ - 1 == darkness_.layer) return paintNight(canvas);
+    if (next_ - 1 == darkness_.step) return paintNight(canvas);
     paintSplit(canvas, splitAround(area, takenAway(next_, groupEnd(next_))), next_);
 }
 

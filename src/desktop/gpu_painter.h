@@ -48,7 +48,7 @@ private:
     /// A night that lies evenly over the whole screen but where its lamps shine. What lies beneath it is painted
     /// darkened from the start, so that the night itself needs painting only around its lamps.
     struct Darkness {
-        size_t layer = SIZE_MAX;           ///< the step of the night's layer
+        size_t step = SIZE_MAX;            ///< of the night: its layer, or a fill if it has no lamps
         Uint8 remains = 255;               ///< of each colour under the night, in 255ths
         std::vector<runtime::Rect> lamps;  ///< boxes around the patches of the lamps in view, whole beyond the screen
         std::vector<runtime::Rect> dark;

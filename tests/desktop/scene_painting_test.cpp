@@ -67,9 +67,9 @@ protected:
     }
 
     /// What the stage shows now, painted both ways.
-    Unlike unlikeness() {
+    Unlike unlikeness(int rounding) {
         const DrawList list = makeDrawList(stage(), {.area = stage().screen()});
-        return compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
+        return compare(shown(*painter_, list), shown(*plainPainter_, list), rounding);
     }
 
     static constexpr int ROUNDING = 2;
@@ -91,7 +91,9 @@ TEST_F(ScenePainting, EveryScenePaintsAsWithWholeLayersByDayAndByNight) {
             }
             for (const double x : {0.0, scene().viewWidth() / 2, scene().viewWidth()}) {
                 look(x);
-                const Unlike unlike = unlikeness();
+                // By night each picture beneath is darkened as it is painted, and so rounded once more where
+                // pictures overlap.
+                const Unlike unlike = unlikeness(night ? ROUNDING + 1 : ROUNDING);
                 SCOPED_TRACE(concat(shell::storeInfo(number).key, night ? " by night at " : " by day at ", x));
                 EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
             }
@@ -151,6 +153,20 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
         EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " with the lamps moved by " << shift.x << ", "
                                     << shift.y << ", " << lit.size() << " lit, in a night of " << dark;
     }
+}
+
+TEST_F(ScenePainting, ANightWithoutLampsComesOutAsAFillOverWhatLiesBeneath) {
+    const Rect screen(0, 0, WIDTH, HEIGHT);
+    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
+    const auto patch = drawnPicture(180, 150, false);
+    // What lies beneath, a picture among others and a fill, is darkened; a picture above is not.
+    const DrawList list{draw::Image{ground, ground->version()},
+                        draw::Image{.picture = patch, .matrix = Matrix::translation({250, 200}), .alpha = 0.8},
+                        draw::Fill{.rect = {600, 300, 200, 100}, .colour = Colour::rgb(0x3080c0)},
+                        draw::Fill{.rect = screen, .colour = {.alpha = 0.3}},
+                        draw::Image{.picture = patch, .matrix = Matrix::translation({700, 250})}};
+    const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
+    EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
 }
 
 TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
