@@ -105,7 +105,7 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     }
     if (isNew || entry.version != picture->version()) {
         if (SDL_Texture* texture = entry.sheet->texture.get()) {
-            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->shelves.has_value());
+            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->rooms.has_value());
         }
         entry.silhouette = Silhouette(*picture);
     }
@@ -121,7 +121,7 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
 
 void TextureCache::Sheet::release(const SDL_Rect& slot) {
     --pictures;
-    if (shelves) shelves->release({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
+    if (rooms) rooms->release({slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2});
 }
 
 std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, bool atOwnSize) {
@@ -131,19 +131,17 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
         const auto slotAt = [&](Sheet* sheet, SDL_Point at) {
             return std::pair{sheet, SDL_Rect{at.x + 1, at.y + 1, size.x, size.y}};
         };
-        for (const auto take : {&Shelves::reuse, &Shelves::place}) {
-            for (Sheet& sheet : sheets_) {
-                if (!sheet.shelves || sheet.atOwnSize != atOwnSize) continue;
-                if (const std::optional<SDL_Point> at = (*sheet.shelves.*take)(room)) return slotAt(&sheet, *at);
-            }
+        for (Sheet& sheet : sheets_) {
+            if (!sheet.rooms || sheet.atOwnSize != atOwnSize) continue;
+            if (const std::optional<SDL_Point> at = sheet.rooms->take(room)) return slotAt(&sheet, *at);
         }
-        const SDL_Point side{sideFitting(room.x), sideFitting(Shelves::shelfFor(room.y))};
+        const SDL_Point side{sideFitting(room.x), sideFitting(room.y)};
         Sheet& sheet =
             sheets_.emplace_back(Sheet{.texture = makeTexture(renderer_, side.x, side.y, SDL_TEXTUREACCESS_STATIC),
                                        .size = side,
-                                       .shelves = Shelves(side),
+                                       .rooms = Rooms(side),
                                        .atOwnSize = atOwnSize});
-        return slotAt(&sheet, *sheet.shelves->place(room));
+        return slotAt(&sheet, *sheet.rooms->take(room));
     }
     Sheet& own = sheets_.emplace_back(
         Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});

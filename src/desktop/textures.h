@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/rooms.h"
 #include "desktop/sdl.h"
-#include "desktop/shelves.h"
 #include "desktop/silhouette.h"
 
 namespace desktop {
@@ -45,11 +45,11 @@ public:
     size_t bytes() const;
 
 private:
-    /// A texture that holds one picture, or several side by side on shelves.
+    /// A texture that holds one picture, or several side by side.
     struct Sheet {
         Texture texture;
         SDL_Point size{};
-        std::optional<Shelves> shelves;  ///< if it is shared
+        std::optional<Rooms> rooms;  ///< if it is shared
         bool atOwnSize = false;
         int pictures = 0;
         std::uint64_t lastFrame = 0;

@@ -230,6 +230,42 @@ TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarge
     EXPECT_EQ(cache.bytes(), size_t{4} * 68 * 64);
 }
 
+/// The pixels of a picture found in a texture of `side` pixels a side.
+SDL_Rect pixelsOf(const TextureCache::Found& found, int side) {
+    const auto at = [&](double share) { return static_cast<int>(std::lround(share * side)); };
+    return {at(found.place.x), at(found.place.y), at(found.place.width), at(found.place.height)};
+}
+
+TEST_P(ScreenPainting, PicturesOfMixedHeightsFillASharedTextureAndTakeTheRoomsGivenBack) {
+    constexpr int SHEET = 64;
+    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    // With their borders, rooms 32 wide: two columns of 16, 32 and 16 or of 16, 16 and 32 fill the whole texture.
+    std::vector<std::shared_ptr<Picture>> pictures;
+    for (const int height : {14, 14, 30, 14, 14, 30}) pictures.push_back(std::make_shared<Picture>(30, height));
+    const SDL_Texture* texture = cache.find(pictures.front(), 1).texture;
+    std::vector<SDL_Rect> taken;
+    for (const auto& picture : pictures) {
+        const TextureCache::Found found = cache.find(picture, 1);
+        EXPECT_EQ(found.texture, texture);
+        const SDL_Rect slot = pixelsOf(found, SHEET);
+        EXPECT_EQ(slot.w * slot.h, picture->width() * picture->height());
+        const SDL_Rect room{slot.x - 1, slot.y - 1, slot.w + 2, slot.h + 2};
+        EXPECT_GE(std::min(room.x, room.y), 0);
+        EXPECT_LE(std::max(room.x + room.w, room.y + room.h), SHEET);
+        for (const SDL_Rect& other : taken) EXPECT_FALSE(SDL_HasIntersection(&room, &other));
+        taken.push_back(room);
+    }
+    EXPECT_EQ(cache.bytes(), size_t{4} * SHEET * SHEET);
+
+    // The second and fifth lie one above the other: given back, they make one room for a picture as high as both.
+    pictures[1].reset();
+    pictures[4].reset();
+    cache.endFrame();
+    const auto tall = std::make_shared<Picture>(30, 30);
+    EXPECT_EQ(cache.find(tall, 1).texture, texture);
+    EXPECT_EQ(cache.bytes(), size_t{4} * SHEET * SHEET);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, ScreenPainting, testing::Values(SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE),
                          [](const auto& row) { return row.param == SDL_RENDERER_SOFTWARE ? "Cairo" : "Gpu"; });
 
