@@ -5,7 +5,6 @@
 
 #include "desktop/occlusion.h"
 #include "desktop/split_area.h"
-#include "play/floor/day_night.h"
 #include "runtime/pixel_grid.h"
 #include "shell/scene_table.h"
 #include "support/park_test.h"
@@ -216,39 +215,27 @@ private:
 
 class OcclusionOfScenes : public support::ParkTest {};
 
-TEST_F(OcclusionOfScenes, FindsWhatAPlainWalkFindsByDayAndByNight) {
+// By night a scene adds only a layer with lamps that rub it out, which the lists of all kinds below hold too.
+TEST_F(OcclusionOfScenes, FindsWhatAPlainWalkFinds) {
     Silhouettes silhouettes;
     for (int number = 1; number <= shell::SCENE_COUNT; ++number) {
         openScene(number);
-        for (const bool night : {false, true}) {
-            if (night) {
-                play::DayNightListener::getInstance().change();
-                for (DisplayObject* lamp : park::onStage<play::DarkLayer>()->children()) lamp->setVisible(true);
-                game.waitFrames(30);
-            }
-            for (const double x : {0.0, scene().viewWidth() / 3, scene().viewWidth() * 0.71}) {
-                look(x);
-                SCOPED_TRACE(concat(shell::storeInfo(number).key, night ? " by night at " : " by day at ", x));
-                expectAsPlain(makeDrawList(stage(), {.area = stage().screen()}), stage().screen(),
-                              std::ref(silhouettes));
-            }
-            if (night) play::DayNightListener::getInstance().change();
+        for (const double x : {0.0, scene().viewWidth() / 3, scene().viewWidth() * 0.71}) {
+            look(x);
+            SCOPED_TRACE(concat(shell::storeInfo(number).key, " at ", x));
+            expectAsPlain(makeDrawList(stage(), {.area = stage().screen()}), stage().screen(), std::ref(silhouettes));
         }
     }
 }
 
-/// A picture clear around a soft disc, or clear above and solid below a ragged line, or solid throughout.
-std::shared_ptr<Picture> pictureOf(int kind, int width, int height) {
+/// A picture with the alpha that `alphaAt` gives each pixel.
+std::shared_ptr<Picture> pictureOf(int width, int height, const std::function<double(double x, double y)>& alphaAt) {
     auto picture = std::make_shared<Picture>(width, height);
     std::span<std::uint32_t> pixels = picture->edit();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double off = std::hypot(x - width / 2.0, y - height / 2.0) / (width / 2.0);
-            const auto alpha = kind == 0   ? std::uint32_t(255 * std::clamp(1.5 - 1.5 * off, 0.0, 1.0))
-                               : kind == 1 ? (y > height / 2 + (x / 11 % 3) * 9 ? 0xffu : 0u)
-                                           : 0xffu;
-            pixels[size_t(y * width + x)] = alpha << 24 | alpha;
-        }
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        const auto alpha =
+            std::uint32_t(255 * std::clamp(alphaAt(double(at % width) / width, double(at / width) / height), 0.0, 1.0));
+        pixels[at] = alpha << 24 | alpha;
     }
     return picture;
 }
@@ -256,8 +243,13 @@ std::shared_ptr<Picture> pictureOf(int kind, int width, int height) {
 TEST(Occlusion, FindsWhatAPlainWalkFindsInListsOfAllKinds) {
     // A screen that ends within a cell each way, and steps that lie partly beyond it.
     const Rect screen{0, 0, 1000, 700};
-    const std::vector pictures{pictureOf(0, 180, 150), pictureOf(1, 300, 260), pictureOf(2, 90, 70),
-                               pictureOf(1, 700, 500)};
+    // Soft all round, clear above a ragged edge and solid below it, solid throughout, and a thin frame.
+    const auto soft = [](double x, double y) { return 1.5 - 3 * std::hypot(x - 0.5, y - 0.5); };
+    const auto ragged = [](double x, double y) { return y > 0.5 + 0.03 * (int(x * 40) % 3) ? 1 : 0; };
+    const auto frame = [](double x, double y) { return std::min({x, y, 1 - x, 1 - y}) < 0.03 ? 1 : 0; };
+    const std::vector pictures{pictureOf(180, 150, soft), pictureOf(300, 260, ragged),
+                               pictureOf(90, 70, [](double, double) { return 1; }), pictureOf(700, 500, ragged),
+                               pictureOf(400, 300, frame)};
     std::mt19937 random(18);
     const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
     const auto chance = [&](double share) { return uniform(0, 1) < share; };
