@@ -34,23 +34,4 @@ Silhouette::Silhouette(const runtime::Picture& picture)
     }
 }
 
-Opacity Silhouette::within(const runtime::Rect& area) const {
-    if (columns_ == 0 || rows_ == 0) return Opacity::Clear;
-    const auto blockAt = [](double pixel, int count) {
-        return static_cast<int>(std::clamp(pixel / BLOCK, 0.0, count - 1.0));
-    };
-    const int left = blockAt(area.left(), columns_);
-    const int right = blockAt(area.right(), columns_) + 1;
-    const int top = blockAt(area.top(), rows_);
-    const int bottom = blockAt(area.bottom(), rows_) + 1;
-    const size_t stride = columns_ + 1;
-    const auto sum = [&](std::uint32_t Counts::*count) {
-        return sums_[bottom * stride + right].*count - sums_[top * stride + right].*count -
-               sums_[bottom * stride + left].*count + sums_[top * stride + left].*count;
-    };
-    const std::uint32_t blocks = static_cast<std::uint32_t>((right - left) * (bottom - top));
-    if (sum(&Counts::seen) == 0) return Opacity::Clear;
-    return sum(&Counts::hiding) == blocks ? Opacity::Solid : Opacity::Mixed;
-}
-
 }  // namespace desktop

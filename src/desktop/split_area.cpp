@@ -7,13 +7,31 @@ namespace desktop {
 
 using runtime::Rect;
 
-void addRun(std::vector<Rect>& pieces, const Rect& run) {
+void Runs::add(const Rect& run) {
     if (run.empty()) return;
-    const auto above = std::find_if(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) {
-        return piece.bottom() == run.top() && piece.x == run.x && piece.width == run.width;
-    });
-    if (above == pieces.rend()) return pieces.push_back(run);
-    above->height += run.height;
+    if (row_.empty() || run.top() != top_) {
+        std::swap(above_, row_);
+        row_.clear();
+        next_ = 0;
+        top_ = run.top();
+    }
+    while (next_ < above_.size() && pieces_[above_[next_]].x < run.x) ++next_;
+    if (next_ < above_.size()) {
+        Rect& piece = pieces_[above_[next_]];
+        if (piece.x == run.x && piece.width == run.width && piece.bottom() == run.top()) {
+            piece.height += run.height;
+            row_.push_back(above_[next_++]);
+            return;
+        }
+    }
+    row_.push_back(pieces_.size());
+    pieces_.push_back(run);
+}
+
+void Runs::clear() {
+    pieces_.clear();
+    above_.clear();
+    row_.clear();
 }
 
 std::vector<Rect> merged(std::vector<Rect> boxes) {
@@ -41,7 +59,7 @@ Split splitAround(const Rect& area, std::vector<Rect> boxes) {
     for (const Rect& box : boxes) edges.insert(edges.end(), {box.top(), box.bottom()});
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    Split split{boxes, {}};
+    Runs rest;
     for (size_t band = 0; band + 1 < edges.size(); ++band) {
         const double top = edges[band];
         const double bottom = edges[band + 1];
@@ -52,7 +70,7 @@ Split splitAround(const Rect& area, std::vector<Rect> boxes) {
         std::ranges::sort(across);
         double left = area.left();
         const auto add = [&](double right) {
-            if (right > left) addRun(split.rest, Rect(left, top, right - left, bottom - top));
+            if (right > left) rest.add(Rect(left, top, right - left, bottom - top));
         };
         for (const auto& [from, to] : across) {
             add(from);
@@ -60,7 +78,7 @@ Split splitAround(const Rect& area, std::vector<Rect> boxes) {
         }
         add(area.right());
     }
-    return split;
+    return {std::move(boxes), std::move(rest).take()};
 }
 
 }  // namespace desktop

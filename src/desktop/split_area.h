@@ -12,8 +12,24 @@ struct Split {
     std::vector<runtime::Rect> rest;
 };
 
-/// Adds a run to the piece just above it if that is as wide, and else, unless it is empty, as a new piece.
-void addRun(std::vector<runtime::Rect>& pieces, const runtime::Rect& run);
+/// Gathers runs into pieces. The runs come row by row from the top, those of a row from left to right and all as
+/// high. Each joins the piece just above it if that is as wide, and else, unless it is empty, is a new piece.
+class Runs {
+public:
+    void add(const runtime::Rect& run);
+    const std::vector<runtime::Rect>& pieces() const { return pieces_; }
+    std::vector<runtime::Rect> take() && { return std::move(pieces_); }
+    /// Starts again with no pieces.
+    void clear();
+
+private:
+    std::vector<runtime::Rect> pieces_;
+    // Only a piece that the row above reached can end where a run of this row begins.
+    std::vector<size_t> above_;  ///< those pieces, from left to right
+    std::vector<size_t> row_;    ///< the pieces that this row has reached so far
+    size_t next_ = 0;            ///< the first of `above_` that is not left of this row's runs so far
+    double top_ = 0;             ///< of this row
+};
 
 /// The boxes, where they overlap united into one.
 std::vector<runtime::Rect> merged(std::vector<runtime::Rect> boxes);
