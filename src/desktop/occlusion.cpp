@@ -13,7 +13,7 @@ using namespace runtime;
 
 namespace {
 
-constexpr int CELL = 32;  // pixels; smaller cells cost more in triangles than they save
+constexpr int CELL = Occlusion::CELL;
 constexpr int WORD = 64;  // cells to a word of the covered ones
 
 int cellsFor(double pixels) {

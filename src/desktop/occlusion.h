@@ -14,6 +14,10 @@ namespace desktop {
 /// later step. It walks the list from front to back, and keeps a coarse grid of the screen's cells that are covered.
 class Occlusion {
 public:
+    /// The side of a cell, in pixels. Each piece is drawn as two triangles, and a software rasteriser pays for each
+    /// triangle and for each tile that an edge cuts: smaller cells cost more in triangles than they save in pixels.
+    static constexpr int CELL = 48;
+
     /// Is asked only about images of which something may be seen.
     using Silhouettes = std::function<const Silhouette&(const runtime::draw::Image&)>;
 

@@ -14,12 +14,15 @@ namespace {
 
 using namespace runtime;
 
+constexpr int CELL = Occlusion::CELL;
 constexpr Rect SCREEN{0, 0, 320, 320};
+/// The rows of cells above it are clear, those below it solid.
+constexpr int OUTLINE = 3 * CELL + CELL / 2;
 
-/// As large as the screen: clear above, and solid from row 144 on.
+/// As large as the screen: clear above its outline, and solid below.
 std::shared_ptr<Picture> ground() {
     const auto picture = std::make_shared<Picture>(320, 320);
-    std::ranges::fill(picture->edit().subspan(144 * 320), 0xff58b876);
+    std::ranges::fill(picture->edit().subspan(OUTLINE * 320), 0xff58b876);
     return picture;
 }
 
@@ -38,11 +41,11 @@ std::vector<Rect> visible(const DrawList& list, size_t step, bool solid = false)
 
 TEST(Occlusion, APictureIsNotPaintedWhereItIsClear) {
     EXPECT_THAT(visible({draw::Image{ground()}}, 0),
-                testing::ElementsAre(Rect{0, 128, 320, 32}, Rect{0, 160, 320, 160}));
+                testing::ElementsAre(Rect{0, 3 * CELL, 320, CELL}, Rect{0, 4 * CELL, 320, 320 - 4 * CELL}));
 }
 
 TEST(Occlusion, OnlyWhatIsPaintedAsItStandsIsSolid) {
-    const Rect below{0, 160, 320, 160};
+    const Rect below{0, 4 * CELL, 320, 320 - 4 * CELL};
     const std::tuple<const char*, draw::Step, std::vector<Rect>> cases[]{
         {"a picture, below its outline", draw::Image{ground()}, {below}},
         {"faded", draw::Image{.picture = ground(), .alpha = 0.99}, {}},
@@ -62,10 +65,10 @@ TEST(Occlusion, OnlyWhatSurelyCoversTheSkyHidesIt) {
     const draw::Fill sky{.rect = SCREEN};
     const draw::Image image{ground()};
     const std::tuple<const char*, DrawList, std::vector<Rect>> cases[]{
-        {"solid", {sky, image}, {{0, 0, 320, 160}}},
+        {"solid", {sky, image}, {{0, 0, 320, 4 * CELL}}},
         {"in a window",
-         {sky, draw::Window{{0, 0, 170, 320}}, image, draw::End{}},
-         {{0, 0, 320, 160}, {160, 160, 160, 160}}},
+         {sky, draw::Window{{0, 0, 3 * CELL + 10, 320}}, image, draw::End{}},
+         {{0, 0, 320, 4 * CELL}, {3 * CELL, 4 * CELL, 320 - 3 * CELL, 320 - 4 * CELL}}},
         {"faded", {sky, draw::Image{.picture = ground(), .alpha = 0.99}}, {SCREEN}},
         {"erasing", {sky, draw::Image{.picture = ground(), .blend = Blend::Erase}}, {SCREEN}},
         {"in a layer", {sky, draw::Layer{.area = SCREEN, .alpha = 0.5}, image, draw::End{}}, {SCREEN}},
@@ -80,8 +83,6 @@ TEST(Occlusion, OnlyWhatSurelyCoversTheSkyHidesIt) {
 /// What the walk must find, found the plain way: each cell of each step asked about on its own, and each run joined to
 /// any piece that ends just above it.
 struct PlainWalk {
-    static constexpr int CELL = 32;
-
     Rect screen;
     int columns;
     std::vector<bool> covered;
