@@ -170,9 +170,21 @@ void GpuPainter::paintLampBox(const LampBox& lamps) {
     }
 }
 
+Split GpuPainter::lightOver(const Rect& area) const {
+    const Rect within = area.intersection(screen_);
+    // Only the boxes that it meets cut it, so that what lies wholly in the dark stays whole, and costs no more
+    // triangles than by day.
+    std::vector<Rect> boxes;
+    std::ranges::copy_if(darkness_.lit, std::back_inserter(boxes),
+                         [&](const Rect& box) { return box.intersects(within); });
+    if (boxes.empty()) return {.rest = within.empty() ? std::vector<Rect>{} : std::vector{within}};
+    return splitAround(within, std::move(boxes));
+}
+
 void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
-    for (const Rect& part : partsOf(area, darkness_.dark)) fillRect(part, darkened(colour), mode);
-    for (const Rect& part : partsOf(area, darkness_.lit)) fillRect(part, colour, mode);
+    const Split parts = lightOver(area);
+    for (const Rect& part : parts.rest) fillRect(part, darkened(colour), mode);
+    for (const Rect& part : parts.reached) fillRect(part, colour, mode);
 }
 
 void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
@@ -186,9 +198,9 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
             slanted.push_back(corners);
             continue;
         }
-        const Rect rect = Rect::spanning(corners[0], corners[2]);
-        for (const Rect& part : partsOf(rect, darkness_.dark)) dark.push_back(cornersOf(part));
-        for (const Rect& part : partsOf(rect, darkness_.lit)) lit.push_back(cornersOf(part));
+        const Split parts = lightOver(Rect::spanning(corners[0], corners[2]));
+        for (const Rect& part : parts.rest) dark.push_back(cornersOf(part));
+        for (const Rect& part : parts.reached) lit.push_back(cornersOf(part));
     }
     draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
@@ -203,10 +215,10 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
         }
     }
     const Rect clip = clip_;
-    const Rect reached = clip.intersection(pixelsAround(Rect::spanning(from, to)));
+    const Split parts = lightOver(clip.intersection(pixelsAround(Rect::spanning(from, to))));
     for (const auto& [rects, remains] :
-         {std::pair{&darkness_.dark, darkness_.remains}, std::pair{&darkness_.lit, Uint8(255)}}) {
-        for (const Rect& rect : partsOf(reached, *rects)) {
+         {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
+        for (const Rect& rect : *rects) {
             const SDL_Rect within = toSdl(rect);
             SDL_RenderSetClipRect(&renderer_, &within);
             draw(texture, slanted, toTexture, alpha, remains, mode, place);

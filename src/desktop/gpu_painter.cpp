@@ -351,14 +351,6 @@ void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode
     SDL_RenderFillRect(&renderer_, &rect);
 }
 
-std::vector<Rect> GpuPainter::partsOf(const Rect& area, const std::vector<Rect>& rects) {
-    std::vector<Rect> parts;
-    for (const Rect& rect : rects) {
-        if (const Rect part = area.intersection(rect); !part.empty()) parts.push_back(part);
-    }
-    return parts;
-}
-
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode, const Rect& place) {
     if (!texture) return;

@@ -94,6 +94,8 @@ private:
     /// The night as it lies in the box, of the night's steps from `first` to `end`.
     SDL_Texture* lampBox(const runtime::Rect& box, size_t first, size_t end);
     void paintLampBox(const LampBox& lamps);
+    /// The parts of the area on the screen that lie in the lamps' boxes (`reached`), and those in the dark.
+    Split lightOver(const runtime::Rect& area) const;
     void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
                       double alpha, SDL_BlendMode mode, const runtime::Rect& place);
@@ -134,7 +136,6 @@ private:
     void clear(SDL_Color colour);
     void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     void fillRect(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
-    static std::vector<runtime::Rect> partsOf(const runtime::Rect& area, const std::vector<runtime::Rect>& rects);
     /// Shows the texture, or the part of it in `place`, in each quadrangle. `toTexture` leads from there to the
     /// coordinates of that part, 0 to 1.
     void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
