@@ -62,4 +62,8 @@ std::unique_ptr<ScreenPainter> ScreenPainter::create(SDL_Renderer& renderer) {
     return std::make_unique<CairoScreenPainter>(renderer);
 }
 
+void ScreenPainter::leaveOutDepth() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
 }  // namespace desktop

@@ -14,6 +14,9 @@ public:
     /// Paints on the GPU where the renderer can blend premultiplied pixels. On any other, such as SDL's software
     /// renderer, it paints with Cairo and shows the result.
     static std::unique_ptr<ScreenPainter> create(SDL_Renderer& renderer);
+    /// Asks that the windows opened from now on have no depth buffer, which no painter uses: without one, a software
+    /// driver paints whole upright rectangles a much quicker way. Between starting SDL's video and opening a window.
+    static void leaveOutDepth();
 
     virtual ~ScreenPainter() = default;
 

@@ -41,6 +41,7 @@ Window::Video::Video() {
         throw std::runtime_error("there is no display");
     }
     SDL_StopTextInput();  // or an on-screen keyboard may come up
+    ScreenPainter::leaveOutDepth();
 }
 
 Window::Window(const std::filesystem::path& icon)

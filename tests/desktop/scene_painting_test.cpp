@@ -42,6 +42,7 @@ class ScenePainting : public support::ParkTest {
 protected:
     ScenePainting() {
         EXPECT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        ScreenPainter::leaveOutDepth();
         window_ = SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, 0);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         EXPECT_TRUE(renderer_ && GpuPainter::canUse(*renderer_)) << SDL_GetError();

@@ -39,6 +39,7 @@ class ScreenPainting : public testing::TestWithParam<SDL_RendererFlags> {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        ScreenPainter::leaveOutDepth();
         window_ = SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, 0);
         renderer_ = SDL_CreateRenderer(window_, -1, GetParam());
         ASSERT_TRUE(renderer_) << SDL_GetError();

@@ -1,11 +1,14 @@
 #include "bench/screen.h"
 
+#include "desktop/screen_painter.h"
+
 namespace bench {
 
 using desktop::SdlError;
 
 Screen::Video::Video() {
     if (SDL_VideoInit("offscreen") != 0) throw SdlError("cannot start the offscreen driver");
+    desktop::ScreenPainter::leaveOutDepth();  // as the game's window does
 }
 
 Screen::Screen()
