@@ -15,7 +15,7 @@ public:
     /// renderer, it paints with Cairo and shows the result.
     static std::unique_ptr<ScreenPainter> create(SDL_Renderer& renderer);
     /// Asks that the windows opened from now on have no depth buffer, which no painter uses: without one, a software
-    /// driver paints whole upright rectangles a much quicker way. Between starting SDL's video and opening a window.
+    /// driver paints a frame of the game about an eighth quicker. Between starting SDL's video and opening a window.
     static void leaveOutDepth();
 
     virtual ~ScreenPainter() = default;
