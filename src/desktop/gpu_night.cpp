@@ -220,11 +220,13 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
          {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
         for (const Rect& rect : *rects) {
             const SDL_Rect within = toSdl(rect);
+            drawBatches();
             SDL_RenderSetClipRect(&renderer_, &within);
             draw(texture, slanted, toTexture, alpha, remains, mode, place);
         }
     }
     const SDL_Rect whole = toSdl(clip);
+    drawBatches();
     SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
 }
 

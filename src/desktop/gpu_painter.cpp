@@ -19,6 +19,12 @@ Rect boxAround(std::span<const Rect> pieces) {
     return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
 }
 
+Rect boxAround(const std::array<Point, 4>& corners) {
+    const auto [left, right] = std::ranges::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::ranges::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return Rect::spanning({left, top}, {right, bottom});
+}
+
 Rect boundsOf(const draw::Stroke& stroke) {
     Rect bounds;
     for (const Point& point : stroke.points) {
@@ -81,6 +87,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
         for (const Rect& piece : occlusion.bare(rect)) fill(piece, colour, SDL_BLENDMODE_NONE);
     }
     paintSteps(screen);
+    drawBatches();
 
     occlusion_ = nullptr;
     darkness_ = {};
@@ -321,11 +328,13 @@ void GpuPainter::smooth(SDL_Texture* texture, bool smooths) {
     const SDL_ScaleMode mode = smooths ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode now{};
     if (!texture || (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)) return;
+    drawBatches();
     SDL_RenderFlush(&renderer_);  // the change takes effect at once, also on what is queued
     SDL_SetTextureScaleMode(texture, mode);
 }
 
 void GpuPainter::select(const Canvas& canvas) {
+    drawBatches();
     depth_ = canvas.depth;
     clip_ = canvas.clip;
     SDL_SetRenderTarget(&renderer_, canvas.target);
@@ -334,6 +343,7 @@ void GpuPainter::select(const Canvas& canvas) {
 }
 
 void GpuPainter::clear(SDL_Color colour) {
+    drawBatches();
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(&renderer_);
 }
@@ -345,6 +355,7 @@ void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
 }
 
 void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
+    drawBatches();
     const SDL_Rect rect = toSdl(area);
     SDL_SetRenderDrawBlendMode(&renderer_, mode);
     SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -367,6 +378,7 @@ void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrang
         return static_cast<float>(start + std::clamp(coordinate, 0.0, 1.0) * length);
     };
     std::vector<SDL_Vertex> triangles;
+    std::vector<Rect> reach;
     for (const Corners& corners : quadrangles) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const Point at = toTexture.apply(corners[corner]);
@@ -374,10 +386,51 @@ void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrang
                                  {shade, shade, shade, strength},
                                  {inTexture(at.x, place.x, place.width), inTexture(at.y, place.y, place.height)}});
         }
+        reach.push_back(boxAround(corners));
     }
-    SDL_SetTextureBlendMode(texture, mode);
     lastMode_ = mode;
-    SDL_RenderGeometry(&renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    batch(texture, mode, std::move(triangles), std::move(reach));
+}
+
+void GpuPainter::batch(SDL_Texture* texture, SDL_BlendMode mode, std::vector<SDL_Vertex> vertices,
+                       std::vector<Rect> reach) {
+    // Looking further back finds few more.
+    constexpr std::ptrdiff_t LOOK_BACK = 16;
+    const Rect box = boxAround(reach);
+    const auto overlaps = [&](const Batch& other) {
+        return other.box.intersects(box) && std::ranges::any_of(other.reach, [&](const Rect& rect) {
+                   return rect.intersects(box) &&
+                          std::ranges::any_of(reach, [&](const Rect& own) { return own.intersects(rect); });
+               });
+    };
+    auto joins = batches_.end();
+    // The plain way draws in order.
+    for (auto later = batches_.end();
+         splitsLayers_ && later != batches_.begin() && batches_.end() - later < LOOK_BACK;) {
+        const Batch& each = *--later;
+        if (each.texture == texture && each.mode == mode) {
+            joins = later;
+            break;
+        }
+        if (overlaps(each)) break;
+    }
+    if (joins == batches_.end()) {
+        batches_.push_back(
+            {.texture = texture, .mode = mode, .vertices = std::move(vertices), .reach = std::move(reach), .box = box});
+        return;
+    }
+    joins->vertices.insert(joins->vertices.end(), vertices.begin(), vertices.end());
+    joins->reach.insert(joins->reach.end(), reach.begin(), reach.end());
+    joins->box = joins->box.united(box);
+}
+
+void GpuPainter::drawBatches() {
+    for (const Batch& each : batches_) {
+        SDL_SetTextureBlendMode(each.texture, each.mode);
+        SDL_RenderGeometry(&renderer_, each.texture, each.vertices.data(), static_cast<int>(each.vertices.size()),
+                           nullptr, 0);
+    }
+    batches_.clear();
 }
 
 }  // namespace desktop

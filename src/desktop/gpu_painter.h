@@ -63,6 +63,15 @@ private:
         Texture texture;
     };
 
+    /// Triangles of one texture and one blending, waiting to be drawn.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<runtime::Rect> reach;  ///< a box around each quadrangle
+        runtime::Rect box;                 ///< around them all
+    };
+
     /// A picture as a layer that makes a silhouette of it shows it.
     struct Tinted {
         std::shared_ptr<const runtime::Picture> picture;
@@ -128,6 +137,13 @@ private:
     std::span<const runtime::draw::Step> takeGroup();
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
     SDL_Texture* layerAt(size_t depth);
+    /// Puts the triangles into the batch of their texture and blending, if one lies back beyond only batches that they
+    /// do not overlap, and else into a batch of their own: the same pixels come out with fewer changes of the
+    /// driver's state, each of which costs it a copy of the whole state.
+    void batch(SDL_Texture* texture, SDL_BlendMode mode, std::vector<SDL_Vertex> vertices,
+               std::vector<runtime::Rect> reach);
+    /// Draws the batches waiting. Whatever else changes the renderer's state or paints comes after it.
+    void drawBatches();
 
     /// Whether the texture is smoothed where it is drawn from now on.
     void smooth(SDL_Texture* texture, bool smooths);
@@ -154,6 +170,7 @@ private:
     std::vector<LampBox> oldLampBoxes_;  ///< of the frame before
     std::vector<Tinted> tinted_;
     std::vector<Tinted> oldTinted_;  ///< of the frame before
+    std::vector<Batch> batches_;     ///< in the order they are drawn
 
     // While a frame is painted.
     std::span<const runtime::draw::Step> steps_;

@@ -156,6 +156,22 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
     }
 }
 
+TEST_F(ScenePainting, PicturesThatOverlapStayInOrderThoughDrawnInBatches) {
+    const Rect screen(0, 0, WIDTH, HEIGHT);
+    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
+    const auto patch = drawnPicture(180, 150, false);
+    // Too wide to share a texture with the patches, which do share one.
+    const auto band = drawnPicture(1100, 300, true);
+    // The second patch lies over the band, and must not join the first in a batch before it; the third lies apart.
+    const DrawList list{draw::Image{ground, ground->version()},
+                        draw::Image{.picture = patch, .matrix = Matrix::translation({100, 100})},
+                        draw::Image{.picture = band, .matrix = Matrix::translation({150, 120}), .alpha = 0.6},
+                        draw::Image{.picture = patch, .matrix = Matrix::translation({300, 150})},
+                        draw::Image{.picture = patch, .matrix = Matrix::translation({1500, 700})}};
+    const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
+    EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
+}
+
 TEST_F(ScenePainting, ANightWithoutLampsComesOutAsAFillOverWhatLiesBeneath) {
     const Rect screen(0, 0, WIDTH, HEIGHT);
     const auto ground = drawnPicture(WIDTH, HEIGHT, true);
