@@ -156,34 +156,34 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
     }
 }
 
-TEST_F(ScenePainting, PicturesThatOverlapStayInOrderThoughDrawnInBatches) {
+TEST_F(ScenePainting, ShortListsComeOutAsWithWholeLayers) {
     const Rect screen(0, 0, WIDTH, HEIGHT);
     const auto ground = drawnPicture(WIDTH, HEIGHT, true);
     const auto patch = drawnPicture(180, 150, false);
     // Too wide to share a texture with the patches, which do share one.
     const auto band = drawnPicture(1100, 300, true);
-    // The second patch lies over the band, and must not join the first in a batch before it; the third lies apart.
-    const DrawList list{draw::Image{ground, ground->version()},
-                        draw::Image{.picture = patch, .matrix = Matrix::translation({100, 100})},
-                        draw::Image{.picture = band, .matrix = Matrix::translation({150, 120}), .alpha = 0.6},
-                        draw::Image{.picture = patch, .matrix = Matrix::translation({300, 150})},
-                        draw::Image{.picture = patch, .matrix = Matrix::translation({1500, 700})}};
-    const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
-    EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
-}
-
-TEST_F(ScenePainting, ANightWithoutLampsComesOutAsAFillOverWhatLiesBeneath) {
-    const Rect screen(0, 0, WIDTH, HEIGHT);
-    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
-    const auto patch = drawnPicture(180, 150, false);
-    // What lies beneath, a picture among others and a fill, is darkened; a picture above is not.
-    const DrawList list{draw::Image{ground, ground->version()},
-                        draw::Image{.picture = patch, .matrix = Matrix::translation({250, 200}), .alpha = 0.8},
-                        draw::Fill{.rect = {600, 300, 200, 100}, .colour = Colour::rgb(0x3080c0)},
-                        draw::Fill{.rect = screen, .colour = {.alpha = 0.3}},
-                        draw::Image{.picture = patch, .matrix = Matrix::translation({700, 250})}};
-    const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
-    EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
+    const auto patchAt = [&](Point place, double alpha = 1) {
+        return draw::Image{.picture = patch, .matrix = Matrix::translation(place), .alpha = alpha};
+    };
+    const struct {
+        const char* what;
+        DrawList list;
+    } cases[]{
+        // What lies beneath, a picture among others and a fill, is darkened; a picture above is not.
+        {"a night without lamps",
+         {draw::Image{ground, ground->version()}, patchAt({250, 200}, 0.8),
+          draw::Fill{.rect = {600, 300, 200, 100}, .colour = Colour::rgb(0x3080c0)},
+          draw::Fill{.rect = screen, .colour = {.alpha = 0.3}}, patchAt({700, 250})}},
+        // The second patch lies over the band, and must not join the first in a batch before it; the third lies apart.
+        {"patches batched around a band",
+         {draw::Image{ground, ground->version()}, patchAt({100, 100}),
+          draw::Image{.picture = band, .matrix = Matrix::translation({150, 120}), .alpha = 0.6}, patchAt({300, 150}),
+          patchAt({1500, 700})}},
+    };
+    for (const auto& [what, list] : cases) {
+        const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
+        EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " in " << what;
+    }
 }
 
 TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
