@@ -44,6 +44,12 @@ inline std::array<runtime::Point, 4> cornersOf(const runtime::Rect& rect, const 
             matrix.apply(rect.bottomRight()), matrix.apply(runtime::Point{rect.left(), rect.bottom()})};
 }
 
+inline runtime::Rect boxAround(const std::array<runtime::Point, 4>& corners) {
+    const auto [left, right] = std::ranges::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::ranges::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return runtime::Rect::spanning({left, top}, {right, bottom});
+}
+
 /// From an area to the coordinates of a texture that lies on it.
 inline runtime::Matrix across(const runtime::Rect& area) {
     return runtime::Matrix::scaling(1 / area.width, 1 / area.height) * runtime::Matrix::translation(-area.topLeft());

@@ -206,16 +206,10 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     draw(texture, lit, toTexture, alpha, 255, mode, place);
     if (slanted.empty()) return;
     // Each change of clip ends a batch, so only the parts that the quadrangles reach are drawn.
-    Point from = slanted.front()[0];
-    Point to = from;
-    for (const Corners& corners : slanted) {
-        for (const Point& corner : corners) {
-            from = {std::min(from.x, corner.x), std::min(from.y, corner.y)};
-            to = {std::max(to.x, corner.x), std::max(to.y, corner.y)};
-        }
-    }
+    Rect reach;
+    for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
     const Rect clip = clip_;
-    const Split parts = lightOver(clip.intersection(pixelsAround(Rect::spanning(from, to))));
+    const Split parts = lightOver(clip.intersection(pixelsAround(reach)));
     for (const auto& [rects, remains] :
          {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
         for (const Rect& rect : *rects) {

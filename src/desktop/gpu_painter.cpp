@@ -1,6 +1,5 @@
 #include "desktop/gpu_painter.h"
 
-#include <numeric>
 #include <utility>
 
 #include "desktop/gpu_forms.h"
@@ -14,16 +13,6 @@ using namespace runtime;
 using namespace gpu;
 
 namespace {
-
-Rect boxAround(std::span<const Rect> pieces) {
-    return std::accumulate(pieces.begin(), pieces.end(), Rect{}, std::mem_fn(&Rect::united));
-}
-
-Rect boxAround(const std::array<Point, 4>& corners) {
-    const auto [left, right] = std::ranges::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [top, bottom] = std::ranges::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return Rect::spanning({left, top}, {right, bottom});
-}
 
 Rect boundsOf(const draw::Stroke& stroke) {
     Rect bounds;
@@ -389,48 +378,7 @@ void GpuPainter::draw(SDL_Texture* texture, const std::vector<Corners>& quadrang
         reach.push_back(boxAround(corners));
     }
     lastMode_ = mode;
-    batch(texture, mode, std::move(triangles), std::move(reach));
-}
-
-void GpuPainter::batch(SDL_Texture* texture, SDL_BlendMode mode, std::vector<SDL_Vertex> vertices,
-                       std::vector<Rect> reach) {
-    // Looking further back finds few more.
-    constexpr std::ptrdiff_t LOOK_BACK = 16;
-    const Rect box = boxAround(reach);
-    const auto overlaps = [&](const Batch& other) {
-        return other.box.intersects(box) && std::ranges::any_of(other.reach, [&](const Rect& rect) {
-                   return rect.intersects(box) &&
-                          std::ranges::any_of(reach, [&](const Rect& own) { return own.intersects(rect); });
-               });
-    };
-    auto joins = batches_.end();
-    // The plain way draws in order.
-    for (auto later = batches_.end();
-         splitsLayers_ && later != batches_.begin() && batches_.end() - later < LOOK_BACK;) {
-        const Batch& each = *--later;
-        if (each.texture == texture && each.mode == mode) {
-            joins = later;
-            break;
-        }
-        if (overlaps(each)) break;
-    }
-    if (joins == batches_.end()) {
-        batches_.push_back(
-            {.texture = texture, .mode = mode, .vertices = std::move(vertices), .reach = std::move(reach), .box = box});
-        return;
-    }
-    joins->vertices.insert(joins->vertices.end(), vertices.begin(), vertices.end());
-    joins->reach.insert(joins->reach.end(), reach.begin(), reach.end());
-    joins->box = joins->box.united(box);
-}
-
-void GpuPainter::drawBatches() {
-    for (const Batch& each : batches_) {
-        SDL_SetTextureBlendMode(each.texture, each.mode);
-        SDL_RenderGeometry(&renderer_, each.texture, each.vertices.data(), static_cast<int>(each.vertices.size()),
-                           nullptr, 0);
-    }
-    batches_.clear();
+    batches_.add(texture, mode, std::move(triangles), std::move(reach));
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "desktop/batches.h"
 #include "desktop/occlusion.h"
 #include "desktop/screen_painter.h"
 #include "desktop/split_area.h"
@@ -22,7 +23,8 @@ public:
     explicit GpuPainter(SDL_Renderer& renderer, bool splitsLayers = true)
         : renderer_(renderer),
           textures_(renderer, TextureCache::BUDGET, splitsLayers ? TextureCache::SHEET : 0),
-          splitsLayers_(splitsLayers) {}
+          splitsLayers_(splitsLayers),
+          batches_(!splitsLayers) {}
 
     void paint(const runtime::DrawList& list, runtime::Colour background) override;
     void forget() override;
@@ -61,15 +63,6 @@ private:
         runtime::DrawList steps;  ///< of the night's layer that reach into the box, from the box's top left
         runtime::Point size;
         Texture texture;
-    };
-
-    /// Triangles of one texture and one blending, waiting to be drawn.
-    struct Batch {
-        SDL_Texture* texture = nullptr;
-        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<runtime::Rect> reach;  ///< a box around each quadrangle
-        runtime::Rect box;                 ///< around them all
     };
 
     /// A picture as a layer that makes a silhouette of it shows it.
@@ -137,13 +130,8 @@ private:
     std::span<const runtime::draw::Step> takeGroup();
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);
     SDL_Texture* layerAt(size_t depth);
-    /// Puts the triangles into the batch of their texture and blending, if one lies back beyond only batches that they
-    /// do not overlap, and else into a batch of their own: the same pixels come out with fewer changes of the
-    /// driver's state, each of which costs it a copy of the whole state.
-    void batch(SDL_Texture* texture, SDL_BlendMode mode, std::vector<SDL_Vertex> vertices,
-               std::vector<runtime::Rect> reach);
-    /// Draws the batches waiting. Whatever else changes the renderer's state or paints comes after it.
-    void drawBatches();
+    /// Draws the triangles waiting. Whatever else changes the renderer's state or paints comes after it.
+    void drawBatches() { batches_.draw(renderer_); }
 
     /// Whether the texture is smoothed where it is drawn from now on.
     void smooth(SDL_Texture* texture, bool smooths);
@@ -170,7 +158,7 @@ private:
     std::vector<LampBox> oldLampBoxes_;  ///< of the frame before
     std::vector<Tinted> tinted_;
     std::vector<Tinted> oldTinted_;  ///< of the frame before
-    std::vector<Batch> batches_;     ///< in the order they are drawn
+    Batches batches_;
 
     // While a frame is painted.
     std::span<const runtime::draw::Step> steps_;

@@ -1,6 +1,8 @@
 #include "desktop/split_area.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace desktop {
@@ -32,6 +34,10 @@ void Runs::clear() {
     pieces_.clear();
     above_.clear();
     row_.clear();
+}
+
+Rect boxAround(std::span<const Rect> boxes) {
+    return std::accumulate(boxes.begin(), boxes.end(), Rect{}, std::mem_fn(&Rect::united));
 }
 
 std::vector<Rect> merged(std::vector<Rect> boxes) {

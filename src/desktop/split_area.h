@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -30,6 +31,9 @@ private:
     size_t next_ = 0;            ///< the first of `above_` that is not left of this row's runs so far
     double top_ = 0;             ///< of this row
 };
+
+/// The smallest box around all the boxes.
+runtime::Rect boxAround(std::span<const runtime::Rect> boxes);
 
 /// The boxes, where they overlap united into one.
 std::vector<runtime::Rect> merged(std::vector<runtime::Rect> boxes);
