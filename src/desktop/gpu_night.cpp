@@ -2,6 +2,8 @@
 // its lamps.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "desktop/gpu_forms.h"
@@ -100,18 +102,24 @@ bool GpuPainter::darkens() const {
 }
 
 void GpuPainter::paintNight(const Canvas& canvas) {
-    const size_t band = next_;
-    const size_t end = groupEnd(band);
     // What lies beneath has been darkened already, so that away from the lamps the band's own fill is left out.
-    paintSplit(canvas, Split{{}, darkness_.dark}, band + 1);
-    for (const Rect& lamps : darkness_.lamps) {
-        SDL_Texture* texture = lampBox(lamps, band, end);
-        select(canvas);
-        show(texture, {cornersOf(lamps.intersection(screen_))}, across(lamps), 1, modeOf(Blend::Normal));
+    paintSplit(canvas, Split{{}, darkness_.dark}, next_ + 1);
+    for (size_t box = 0; box < lampBoxes_.size(); ++box) {
+        const LampBox& night = lampBoxes_[box];
+        const Rect& lamps = darkness_.lamps[box];
+        show(night.texture.get(), {cornersOf(lamps.intersection(screen_))}, across(lamps), 1, modeOf(Blend::Normal),
+             Rect(0, 0, night.size.x / night.room.x, night.size.y / night.room.y));
     }
 }
 
-SDL_Texture* GpuPainter::lampBox(const Rect& box, size_t first, size_t end) {
+void GpuPainter::paintLampBoxes() {
+    if (darkness_.lamps.empty()) return;
+    const size_t band = darkness_.step + 1;  // just within the night's layer
+    const size_t end = groupEnd(band);
+    for (const Rect& lamps : darkness_.lamps) lampBoxes_.push_back(lampBox(lamps, band, end));
+}
+
+GpuPainter::LampBox GpuPainter::lampBox(const Rect& box, size_t first, size_t end) {
     // The band covers the screen, and so all of the box that is seen.
     const Rect whole = Rect::spanning({}, box.bottomRight() - box.topLeft());
     const auto& band = std::get<draw::Fill>(steps_[first]);
@@ -127,23 +135,30 @@ SDL_Texture* GpuPainter::lampBox(const Rect& box, size_t first, size_t end) {
         }
     }
 
+    const Point size = whole.bottomRight();
     const auto same = std::ranges::find_if(oldLampBoxes_, [&](const LampBox& old) {
-        return old.texture && old.size == whole.bottomRight() && areAlike(old.steps, steps);
+        return old.texture && old.size == size && areAlike(old.steps, steps);
     });
-    if (same != oldLampBoxes_.end()) {
-        lampBoxes_.push_back(std::move(*same));
-        return lampBoxes_.back().texture.get();
+    if (same != oldLampBoxes_.end()) return std::move(*same);
+
+    // A texture no longer in use, the smallest that holds the box, is painted anew in place of making one: that is
+    // dear. Room to spare lets a box that grows a little keep its texture.
+    constexpr double ROOM_STEP = 64;
+    const auto holds = [&](const LampBox& old) { return old.texture && old.room.x >= size.x && old.room.y >= size.y; };
+    const auto room = std::ranges::min_element(oldLampBoxes_, {}, [&](const LampBox& old) {
+        return holds(old) ? old.room.x * old.room.y : std::numeric_limits<double>::infinity();
+    });
+    LampBox lamps{std::move(steps), size, {}, {}};
+    if (room != oldLampBoxes_.end() && holds(*room)) {
+        lamps.texture = std::move(room->texture);
+        lamps.room = room->room;
+    } else {
+        lamps.room = {std::ceil(size.x / ROOM_STEP) * ROOM_STEP, std::ceil(size.y / ROOM_STEP) * ROOM_STEP};
+        lamps.texture = makeTexture(renderer_, static_cast<int>(lamps.room.x), static_cast<int>(lamps.room.y),
+                                    SDL_TEXTUREACCESS_TARGET);
     }
-    // A box of the same size that is no longer needed is painted anew, in place of making a texture: that is dear.
-    const auto sameSize = std::ranges::find_if(
-        oldLampBoxes_, [&](const LampBox& old) { return old.texture && old.size == whole.bottomRight(); });
-    Texture texture = sameSize == oldLampBoxes_.end()
-                          ? makeTexture(renderer_, static_cast<int>(whole.width), static_cast<int>(whole.height),
-                                        SDL_TEXTUREACCESS_TARGET)
-                          : std::move(sameSize->texture);
-    LampBox& lamps = lampBoxes_.emplace_back(std::move(steps), whole.bottomRight(), std::move(texture));
     if (lamps.texture) paintLampBox(lamps);
-    return lamps.texture.get();
+    return lamps;
 }
 
 void GpuPainter::paintLampBox(const LampBox& lamps) {

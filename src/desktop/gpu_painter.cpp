@@ -58,6 +58,8 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
     if (const Rect screen(0, 0, size.x, size.y); screen != std::exchange(screen_, screen)) layers_.clear();
     oldPatches_ = std::exchange(patches_, {});
+    lampBoxes_.insert(lampBoxes_.end(), std::make_move_iterator(oldLampBoxes_.begin()),
+                      std::make_move_iterator(oldLampBoxes_.end()));
     oldLampBoxes_ = std::exchange(lampBoxes_, {});
     oldTinted_ = std::exchange(tinted_, {});
     const Occlusion occlusion(
@@ -67,8 +69,9 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     next_ = 0;
 
     darkness_ = splitsLayers_ ? findDarkness() : Darkness{};
-
     const Canvas screen{.target = SDL_GetRenderTarget(&renderer_), .clip = screen_};
+    paintLampBoxes();
+
     select(screen);
     const SDL_Color colour = premultiplied(background);
     clear(darkness_.step < list.size() ? darkened(colour) : colour);
@@ -81,7 +84,8 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     occlusion_ = nullptr;
     darkness_ = {};
     oldPatches_.clear();
-    oldLampBoxes_.clear();
+    std::erase_if(oldLampBoxes_, [](const LampBox& old) { return !old.texture; });
+    if (oldLampBoxes_.size() > SPARE_LAMP_BOXES) oldLampBoxes_.resize(SPARE_LAMP_BOXES);
     oldTinted_.clear();
     textures_.endFrame();
 }
@@ -91,6 +95,7 @@ void GpuPainter::forget() {
     layers_.clear();
     patches_.clear();
     lampBoxes_.clear();
+    oldLampBoxes_.clear();
     tinted_.clear();
 }
 

@@ -63,7 +63,11 @@ private:
         runtime::DrawList steps;  ///< of the night's layer that reach into the box, from the box's top left
         runtime::Point size;
         Texture texture;
+        runtime::Point room;  ///< of the texture, whose top left the box takes
     };
+
+    /// How many lamp boxes are kept while out of use, for a lamp that goes out of view often comes back soon.
+    static constexpr size_t SPARE_LAMP_BOXES = 4;
 
     /// A picture as a layer that makes a silhouette of it shows it.
     struct Tinted {
@@ -93,8 +97,11 @@ private:
     bool darkens() const;
     /// Paints the night's layer just begun.
     void paintNight(const Canvas& canvas);
+    /// Paints the night in each of the lamps' boxes, before the frame: painting elsewhere during the frame would
+    /// have the driver paint what it has of the frame first, and then go on.
+    void paintLampBoxes();
     /// The night as it lies in the box, of the night's steps from `first` to `end`.
-    SDL_Texture* lampBox(const runtime::Rect& box, size_t first, size_t end);
+    LampBox lampBox(const runtime::Rect& box, size_t first, size_t end);
     void paintLampBox(const LampBox& lamps);
     /// The parts of the area on the screen that lie in the lamps' boxes (`reached`), and those in the dark.
     Split lightOver(const runtime::Rect& area) const;
@@ -153,9 +160,9 @@ private:
     runtime::Rect screen_;
     std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
     std::vector<Patch> patches_;
-    std::vector<Patch> oldPatches_;  ///< of the frame before: one that has not changed is not painted again
-    std::vector<LampBox> lampBoxes_;
-    std::vector<LampBox> oldLampBoxes_;  ///< of the frame before
+    std::vector<Patch> oldPatches_;      ///< of the frame before: one that has not changed is not painted again
+    std::vector<LampBox> lampBoxes_;     ///< one for each of the night's boxes, while a frame is painted
+    std::vector<LampBox> oldLampBoxes_;  ///< of the frame before, and then those kept out of use
     std::vector<Tinted> tinted_;
     std::vector<Tinted> oldTinted_;  ///< of the frame before
     Batches batches_;
