@@ -225,6 +225,11 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
     const Rect clip = clip_;
     const Split parts = lightOver(clip.intersection(pixelsAround(reach)));
+    // Wholly in the dark or in one box, they need no clip of their own.
+    if (parts.reached.empty() || (parts.rest.empty() && parts.reached.size() == 1)) {
+        draw(texture, slanted, toTexture, alpha, parts.reached.empty() ? darkness_.remains : Uint8(255), mode, place);
+        return;
+    }
     for (const auto& [rects, remains] :
          {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
         for (const Rect& rect : *rects) {
