@@ -220,28 +220,18 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
     if (slanted.empty()) return;
-    // Each change of clip ends a batch, so only the parts that the quadrangles reach are drawn.
+    // Cut along the lamps' boxes that they meet, so that no clip ends a batch.
     Rect reach;
     for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
-    const Rect clip = clip_;
-    const Split parts = lightOver(clip.intersection(pixelsAround(reach)));
-    // Wholly in the dark or in one box, they need no clip of their own.
-    if (parts.reached.empty() || (parts.rest.empty() && parts.reached.size() == 1)) {
-        draw(texture, slanted, toTexture, alpha, parts.reached.empty() ? darkness_.remains : Uint8(255), mode, place);
-        return;
-    }
+    const Split parts = lightOver(clip_.intersection(pixelsAround(reach)));
     for (const auto& [rects, remains] :
          {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
+        std::vector<Corners> pieces;
         for (const Rect& rect : *rects) {
-            const SDL_Rect within = toSdl(rect);
-            drawBatches();
-            SDL_RenderSetClipRect(&renderer_, &within);
-            draw(texture, slanted, toTexture, alpha, remains, mode, place);
+            for (const Corners& corners : slanted) std::ranges::copy(cut(corners, rect), std::back_inserter(pieces));
         }
+        draw(texture, pieces, toTexture, alpha, remains, mode, place);
     }
-    const SDL_Rect whole = toSdl(clip);
-    drawBatches();
-    SDL_RenderSetClipRect(&renderer_, clip == screen_ ? nullptr : &whole);
 }
 
 }  // namespace desktop

@@ -7,6 +7,7 @@
 
 namespace desktop {
 
+using runtime::Point;
 using runtime::Rect;
 
 void Runs::add(const Rect& run) {
@@ -85,6 +86,43 @@ Split splitAround(const Rect& area, std::vector<Rect> boxes) {
         add(area.right());
     }
     return {std::move(boxes), std::move(rest).take()};
+}
+
+std::vector<std::array<Point, 4>> cut(const std::array<Point, 4>& quadrangle, const Rect& rect) {
+    // Cut by one side of the rect after another, the polygon staying convex.
+    std::vector<Point> polygon(quadrangle.begin(), quadrangle.end());
+    const auto cutBy = [&](auto inside, auto crossing) {
+        std::vector<Point> kept;
+        for (size_t corner = 0; corner < polygon.size(); ++corner) {
+            const Point& from = polygon[corner];
+            const Point& to = polygon[(corner + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) kept.push_back(crossing(from, to));
+        }
+        polygon = std::move(kept);
+    };
+    const auto atX = [](double x) {
+        return [x](const Point& from, const Point& to) {
+            return Point{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](const Point& from, const Point& to) {
+            return Point{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
+        };
+    };
+    cutBy([&](const Point& point) { return point.x >= rect.left(); }, atX(rect.left()));
+    cutBy([&](const Point& point) { return point.x <= rect.right(); }, atX(rect.right()));
+    cutBy([&](const Point& point) { return point.y >= rect.top(); }, atY(rect.top()));
+    cutBy([&](const Point& point) { return point.y <= rect.bottom(); }, atY(rect.bottom()));
+
+    // A fan from the first corner, two triangles to a quadrangle.
+    std::vector<std::array<Point, 4>> parts;
+    for (size_t corner = 1; corner + 1 < polygon.size(); corner += 2) {
+        const Point& last = polygon[std::min(corner + 2, polygon.size() - 1)];
+        parts.push_back({polygon[0], polygon[corner], polygon[corner + 1], last});
+    }
+    return parts;
 }
 
 }  // namespace desktop

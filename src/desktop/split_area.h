@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,11 @@ runtime::Rect boxAround(std::span<const runtime::Rect> boxes);
 
 /// The boxes, where they overlap united into one.
 std::vector<runtime::Rect> merged(std::vector<runtime::Rect> boxes);
+
+/// The part of a convex quadrangle within the rect, as quadrangles that lie side by side; of the last, two corners may
+/// be alike. Drawn as triangles, they take the pixels that the quadrangle would within the rect, without a clip.
+std::vector<std::array<runtime::Point, 4>> cut(const std::array<runtime::Point, 4>& quadrangle,
+                                               const runtime::Rect& rect);
 
 /// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
 Split splitAround(const runtime::Rect& area, std::vector<runtime::Rect> boxes);
