@@ -63,7 +63,9 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     oldLampBoxes_ = std::exchange(lampBoxes_, {});
     oldTinted_ = std::exchange(tinted_, {});
     const Occlusion occlusion(
-        list, screen_, [this](const draw::Image& image) -> auto& { return textureOf(image).silhouette; });
+        list, screen_, [this](const draw::Image& image) -> auto& {
+            return textures_.silhouetteOf(image.picture, enlargement(image.matrix));
+        });
     occlusion_ = &occlusion;
     steps_ = list;
     next_ = 0;
@@ -111,12 +113,11 @@ void GpuPainter::paintStep(const draw::Image& image, const Canvas&) {
     if (visible().empty()) return;
     const Matrix& matrix = image.matrix;
     const Picture& picture = *image.picture;
-    const TextureCache::Found found = textureOf(image);
-    const Matrix toTexture = across(Rect::spanning({}, found.size)) * matrix.inverse();
+    const Source source = sourceOf(image);
+    const TextureCache::Found& found = source.found;
+    const Matrix& toTexture = source.toTexture;
     const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
-    // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
-    const bool onPixels = splitsLayers_ && liesOnPixels(picture, found.size, matrix);
-    smooth(found.texture, !onPixels);
+    smooth(found.texture, source.smooths);
     if (!isUpright(matrix)) {
         return show(found.texture, {cornersOf(picture.core(), matrix)}, toTexture, image.alpha,
                     replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), found.place);
@@ -285,7 +286,21 @@ size_t GpuPainter::groupEnd(size_t first) const {
 TextureCache::Found GpuPainter::textureOf(const draw::Image& image) {
     const TextureCache::Found found = textures_.find(image.picture, enlargement(image.matrix));
     if (!tint_) return found;
-    return {tintedTexture(image.picture), WHOLE, found.size, found.silhouette};
+    return {tintedTexture(image.picture), WHOLE, found.size};
+}
+
+GpuPainter::Source GpuPainter::sourceOf(const draw::Image& image) {
+    const Picture& picture = *image.picture;
+    if (const std::optional<Fit> fit = splitsLayers_ && !tint_ ? fitOf(image.matrix) : std::nullopt) {
+        if (const std::optional<TextureCache::Found> copy = textures_.findFitted(image.picture, *fit)) {
+            const Rect area = fittedArea({double(picture.width()), double(picture.height())}, image.matrix, *fit);
+            return {*copy, across(area), false};
+        }
+    }
+    const TextureCache::Found found = textureOf(image);
+    // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
+    const bool onPixels = splitsLayers_ && liesOnPixels(picture, found.size, image.matrix);
+    return {found, across(Rect::spanning({}, found.size)) * image.matrix.inverse(), !onPixels};
 }
 
 std::span<const draw::Step> GpuPainter::takeGroup() {

@@ -133,6 +133,14 @@ private:
     /// A box around each of the steps from `first` to `end` that take something away.
     std::vector<runtime::Rect> takenAway(size_t first, size_t end) const;
     TextureCache::Found textureOf(const runtime::draw::Image& image);
+    /// Where the image's pixels are read from, and how.
+    struct Source {
+        TextureCache::Found found;
+        runtime::Matrix toTexture;  ///< from the screen to the part of the texture, 0 to 1
+        bool smooths = true;
+    };
+    /// A copy of the picture at its fit, if the texture cache has or makes one; else the picture itself.
+    Source sourceOf(const runtime::draw::Image& image);
     /// Takes the steps up to and with the `End` of the window or layer just begun.
     std::span<const runtime::draw::Step> takeGroup();
     void paintPatch(runtime::DrawList steps, const runtime::Rect& area, runtime::Blend blend);

@@ -1,6 +1,9 @@
 #include "desktop/textures.h"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "runtime/pixel_grid.h"
 
@@ -86,37 +89,96 @@ void upload(const Picture& picture, SDL_Texture* texture) {
 TextureCache::TextureCache(SDL_Renderer& renderer, size_t budget, int sheet)
     : renderer_(renderer), budget_(budget), sheetSide_(sheet), largestSide_(largestSideOf(renderer)) {}
 
-TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& picture, double scale) {
+int TextureCache::reductionFor(const Picture& picture, double scale) const {
     int reduction = 1;
     while (reduction < MAX_REDUCTION && (scale * reduction < runtime::STRONG_SHRINKING ||
-                                         std::max(picture->width(), picture->height()) > largestSide_ * reduction)) {
+                                         std::max(picture.width(), picture.height()) > largestSide_ * reduction)) {
         reduction *= 2;
     }
-    const int width = (picture->width() + reduction - 1) / reduction;
-    const int height = (picture->height() + reduction - 1) / reduction;
+    return reduction;
+}
 
-    Entry& entry = entries_[{picture.get(), reduction}];
-    const bool isNew = entry.picture.expired();  // or another picture has had this address
-    if (isNew) {
-        if (entry.sheet) entry.sheet->release(entry.slot);
-        const auto [sheet, slot] = slotFor({width, height}, reduction == 1 && std::abs(scale - 1) < 1e-6);
-        ++sheet->pictures;
-        entry = {.picture = picture, .sheet = sheet, .slot = slot};
-    }
-    if (isNew || entry.version != picture->version()) {
-        if (SDL_Texture* texture = entry.sheet->texture.get()) {
-            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->rooms.has_value());
-        }
-        entry.silhouette = Silhouette(*picture);
+void TextureCache::Entry::releaseSlot() {
+    if (sheet) sheet->release(slot);
+    sheet = nullptr;
+}
+
+template <class Key>
+TextureCache::Entry& TextureCache::entryIn(std::map<Key, Entry>& entries, const Key& key,
+                                           const std::shared_ptr<const Picture>& picture, bool outlined) {
+    Entry& entry = entries[key];
+    if (entry.picture.expired()) {  // or another picture has had this address
+        entry.releaseSlot();
+        entry = {.picture = picture, .version = picture->version()};
+    } else if (entry.version == picture->version()) {
+        return entry;
     }
     entry.version = picture->version();
+    entry.uploaded = false;
+    if (outlined) entry.silhouette = Silhouette(*picture);
+    return entry;
+}
+
+void TextureCache::place(Entry& entry, SDL_Point size, bool atOwnSize) {
+    if (!entry.sheet) {
+        std::tie(entry.sheet, entry.slot) = slotFor(size, atOwnSize);
+        ++entry.sheet->pictures;
+        entry.uploaded = false;
+    }
     entry.sheet->lastFrame = frame_;
+}
+
+TextureCache::Found TextureCache::foundIn(const Entry& entry, runtime::Point size) const {
     const SDL_Point sheet = entry.sheet->size;
     const SDL_Rect& slot = entry.slot;
     return {entry.sheet->texture.get(),
             {double(slot.x) / sheet.x, double(slot.y) / sheet.y, double(slot.w) / sheet.x, double(slot.h) / sheet.y},
-            runtime::Point(width * reduction, height * reduction),
-            entry.silhouette};
+            size};
+}
+
+const Silhouette& TextureCache::silhouetteOf(const std::shared_ptr<const Picture>& picture, double scale) {
+    return entryIn(entries_, std::pair{picture.get(), reductionFor(*picture, scale)}, picture, true).silhouette;
+}
+
+TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& picture, double scale) {
+    const int reduction = reductionFor(*picture, scale);
+    Entry& entry = entryIn(entries_, std::pair{picture.get(), reduction}, picture, true);
+    const int width = (picture->width() + reduction - 1) / reduction;
+    const int height = (picture->height() + reduction - 1) / reduction;
+    place(entry, {width, height}, reduction == 1 && std::abs(scale - 1) < 1e-6);
+    if (!entry.uploaded) {
+        if (SDL_Texture* texture = entry.sheet->texture.get()) {
+            uploadReduced(*picture, reduction, texture, entry.slot, entry.sheet->rooms.has_value());
+        }
+        entry.uploaded = true;
+    }
+    return foundIn(entry, runtime::Point(width * reduction, height * reduction));
+}
+
+bool TextureCache::keepsFit(const std::shared_ptr<const Picture>& picture, const Fit& fit) {
+    Shown& shown = shown_[picture.get()];
+    if (shown.picture.expired()) shown = {.picture = picture, .frame = frame_};
+    if (shown.frame != frame_) {
+        shown.before = std::exchange(shown.now, {});
+        shown.frame = frame_;
+    }
+    if (std::ranges::find(shown.now, fit) == shown.now.end()) shown.now.push_back(fit);
+    return shown.before.empty() || std::ranges::find(shown.before, fit) != shown.before.end();
+}
+
+std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_ptr<const Picture>& picture,
+                                                            const Fit& fit) {
+    if (!keepsFit(picture, fit) || reductionFor(*picture, std::max(fit.scaleX, fit.scaleY)) != 1) return std::nullopt;
+    Entry& entry = entryIn(fitted_, std::pair{picture.get(), fit}, picture, false);
+    const runtime::Point size = fittedSize({double(picture->width()), double(picture->height())}, fit);
+    place(entry, {static_cast<int>(size.x), static_cast<int>(size.y)}, true);
+    if (!entry.uploaded) {
+        // Read pixel on pixel, it is never read beyond its edge.
+        if (SDL_Texture* texture = entry.sheet->texture.get())
+            uploadInto(fitted(*picture, fit), texture, entry.slot, false);
+        entry.uploaded = true;
+    }
+    return foundIn(entry, size);
 }
 
 void TextureCache::Sheet::release(const SDL_Rect& slot) {
@@ -157,16 +219,24 @@ int TextureCache::sideFitting(int room) const {
 }
 
 void TextureCache::dropSheet(const Sheet* sheet) {
-    std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == sheet; });
+    // A picture keeps its silhouette, and is put into a texture again when it is shown.
+    for (auto& [key, entry] : entries_) {
+        if (entry.sheet == sheet) entry.sheet = nullptr;
+    }
+    std::erase_if(fitted_, [&](const auto& entry) { return entry.second.sheet == sheet; });
     sheets_.remove_if([&](const Sheet& each) { return &each == sheet; });
 }
 
 void TextureCache::endFrame() {
-    std::erase_if(entries_, [](auto& entry) {
-        const bool gone = entry.second.picture.expired();
-        if (gone) entry.second.sheet->release(entry.second.slot);
-        return gone;
-    });
+    const auto gone = [](const auto& entry) {
+        const auto& [key, each] = entry;
+        const bool expired = each.picture.expired();
+        if (expired && each.sheet) each.sheet->release(each.slot);
+        return expired;
+    };
+    std::erase_if(entries_, gone);
+    std::erase_if(fitted_, gone);
+    std::erase_if(shown_, [](const auto& entry) { return entry.second.picture.expired(); });
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
         const Sheet* empty = sheet->pictures == 0 ? &*sheet : nullptr;
         ++sheet;
@@ -183,6 +253,8 @@ void TextureCache::endFrame() {
 
 void TextureCache::clear() {
     entries_.clear();
+    fitted_.clear();
+    shown_.clear();
     sheets_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/fitting.h"
 #include "desktop/rooms.h"
 #include "desktop/sdl.h"
 #include "desktop/silhouette.h"
@@ -32,13 +33,18 @@ public:
         SDL_Texture* texture = nullptr;
         runtime::Rect place;  ///< of the picture in the texture, whose sides are 1
         runtime::Point size;  ///< in the picture's pixels
-        const Silhouette& silhouette;
     };
 
     explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET, int sheet = SHEET);
 
     /// A texture for showing the picture at `scale`: a reduced one if the picture shrinks strongly.
     Found find(const std::shared_ptr<const runtime::Picture>& picture, double scale);
+    /// Where the picture shown at `scale` is clear or solid, known without putting it into a texture.
+    const Silhouette& silhouetteOf(const std::shared_ptr<const runtime::Picture>& picture, double scale);
+    /// A texture that holds the picture as smoothing reads it at the fit, to be read pixel on pixel (`size` is then
+    /// the copy's). None if the picture at that scale is shown reduced, or if the last frame that showed it showed it
+    /// at other fits only: a picture that moves by parts of a pixel would need a copy for each frame.
+    std::optional<Found> findFitted(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
     /// Drops the textures of pictures that are gone, and the longest unused of those beyond the budget.
     void endFrame();
     void clear();
@@ -61,10 +67,33 @@ private:
     struct Entry {
         std::weak_ptr<const runtime::Picture> picture;
         unsigned version = 0;
-        Sheet* sheet = nullptr;
-        SDL_Rect slot{};  ///< the picture's pixels in the sheet
-        Silhouette silhouette;
+        Sheet* sheet = nullptr;  ///< none while only the silhouette is known
+        SDL_Rect slot{};         ///< the picture's pixels in the sheet
+        bool uploaded = false;   ///< of this version
+        Silhouette silhouette;   ///< not of copies at a fit
+
+        void releaseSlot();
     };
+
+    /// At which fits a picture was shown in the last frame that showed it, and in the one before that.
+    struct Shown {
+        std::weak_ptr<const runtime::Picture> picture;
+        std::uint64_t frame = 0;
+        std::vector<Fit> now;
+        std::vector<Fit> before;
+    };
+
+    /// Whether the picture is shown at a fit at which it was shown the time before, or is shown for the first time.
+    bool keepsFit(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
+    /// The reduction by which the picture is kept for showing at `scale`.
+    int reductionFor(const runtime::Picture& picture, double scale) const;
+    /// That of the picture, made anew if it is another picture or has changed, with the silhouette if `outlined`.
+    template <class Key>
+    static Entry& entryIn(std::map<Key, Entry>& entries, const Key& key,
+                          const std::shared_ptr<const runtime::Picture>& picture, bool outlined);
+    /// Puts the entry in a slot of `size`, unless it has one, and marks its sheet as used.
+    void place(Entry& entry, SDL_Point size, bool atOwnSize);
+    Found foundIn(const Entry& entry, runtime::Point size) const;
 
     /// A slot for `size` pixels, in a sheet of its own if it is large. Pictures shown at their own size may lie pixel
     /// on pixel and then be read without smoothing, which is set for a whole texture: they keep to sheets of their own.
@@ -80,6 +109,8 @@ private:
     std::uint64_t frame_ = 0;
     std::list<Sheet> sheets_;
     std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
+    std::map<std::pair<const runtime::Picture*, Fit>, Entry> fitted_;
+    std::map<const runtime::Picture*, Shown> shown_;
 };
 
 }  // namespace desktop

@@ -231,6 +231,31 @@ TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarge
     EXPECT_EQ(cache.bytes(), size_t{4} * 68 * 64);
 }
 
+TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatKeepIt) {
+    TextureCache cache(*renderer_, TextureCache::BUDGET, 64);
+    const auto picture = std::make_shared<Picture>(30, 21);
+    const Fit third{2.0 / 3, 2.0 / 3, Fit::STEPS / 3, 0};
+    const Fit half{2.0 / 3, 2.0 / 3, Fit::STEPS / 2, 0};
+    // Shown for the first time, and then again so, it has a copy; then moved by half a pixel, it is smoothed once,
+    // and at its new fit copied again.
+    const struct {
+        std::vector<Fit> fits;
+        std::vector<bool> copied;
+    } frames[]{{{third}, {true}}, {{third, half}, {true, false}}, {{half}, {true}}};
+    for (const auto& [fits, copied] : frames) {
+        for (size_t each = 0; each < fits.size(); ++each) {
+            const std::optional<TextureCache::Found> found = cache.findFitted(picture, fits[each]);
+            EXPECT_EQ(found.has_value(), copied[each]) << fits[each].offsetX << " " << fits[each].scaleX;
+            if (found) {
+                EXPECT_EQ(found->size, Point(21, 14));
+            }
+        }
+        cache.endFrame();
+    }
+    // A picture shrunk strongly is read from a reduced one.
+    EXPECT_FALSE(cache.findFitted(std::make_shared<Picture>(30, 21), {0.3, 0.3, 0, 0}));
+}
+
 /// The pixels of a picture found in a texture of `side` pixels a side.
 SDL_Rect pixelsOf(const TextureCache::Found& found, int side) {
     const auto at = [&](double share) { return static_cast<int>(std::lround(share * side)); };
