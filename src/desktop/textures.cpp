@@ -159,6 +159,14 @@ bool TextureCache::keepsFit(const std::shared_ptr<const Picture>& picture, const
     Shown& shown = shown_[picture.get()];
     if (shown.picture.expired()) shown = {.picture = picture, .frame = frame_};
     if (shown.frame != frame_) {
+        // A copy at a fit that neither of the last two frames that showed the picture showed it at is let go.
+        for (const Fit& old : shown.before) {
+            if (std::ranges::find(shown.now, old) != shown.now.end()) continue;
+            if (const auto copy = fitted_.find({picture.get(), old}); copy != fitted_.end()) {
+                copy->second.releaseSlot();
+                fitted_.erase(copy);
+            }
+        }
         shown.before = std::exchange(shown.now, {});
         shown.frame = frame_;
     }

@@ -232,7 +232,7 @@ TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarge
 }
 
 TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatKeepIt) {
-    TextureCache cache(*renderer_, TextureCache::BUDGET, 64);
+    TextureCache cache(*renderer_, TextureCache::BUDGET, 0);  // each in a texture of its own
     const auto picture = std::make_shared<Picture>(30, 21);
     const Fit third{2.0 / 3, 2.0 / 3, Fit::STEPS / 3, 0};
     const Fit half{2.0 / 3, 2.0 / 3, Fit::STEPS / 2, 0};
@@ -252,6 +252,12 @@ TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatKeepIt) {
         }
         cache.endFrame();
     }
+    // The copy at its old fit is let go once two frames have shown it only at its new one.
+    constexpr size_t COPY_BYTES = 4 * 21 * 14;
+    EXPECT_EQ(cache.bytes(), 2 * COPY_BYTES);
+    cache.findFitted(picture, half);
+    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), COPY_BYTES);
     // A picture shrunk strongly is read from a reduced one.
     EXPECT_FALSE(cache.findFitted(std::make_shared<Picture>(30, 21), {0.3, 0.3, 0, 0}));
 }
