@@ -155,29 +155,29 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     return foundIn(entry, runtime::Point(width * reduction, height * reduction));
 }
 
-bool TextureCache::keepsFit(const std::shared_ptr<const Picture>& picture, const Fit& fit) {
+bool TextureCache::staysAt(const std::shared_ptr<const Picture>& picture, const Fit& fit) {
     Shown& shown = shown_[picture.get()];
     if (shown.picture.expired()) shown = {.picture = picture, .frame = frame_};
     if (shown.frame != frame_) {
-        // A copy at a fit that neither of the last two frames that showed the picture showed it at is let go.
-        for (const Fit& old : shown.before) {
-            if (std::ranges::find(shown.now, old) != shown.now.end()) continue;
-            if (const auto copy = fitted_.find({picture.get(), old}); copy != fitted_.end()) {
-                copy->second.releaseSlot();
-                fitted_.erase(copy);
-            }
-        }
-        shown.before = std::exchange(shown.now, {});
+        shown.beforeThat = std::exchange(shown.before, std::exchange(shown.now, {}));
         shown.frame = frame_;
     }
     if (std::ranges::find(shown.now, fit) == shown.now.end()) shown.now.push_back(fit);
-    return shown.before.empty() || std::ranges::find(shown.before, fit) != shown.before.end();
+    const auto showed = [&](const std::vector<Fit>& fits) { return std::ranges::find(fits, fit) != fits.end(); };
+    return shown.before.empty() || (showed(shown.before) && showed(shown.beforeThat));
 }
 
 std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_ptr<const Picture>& picture,
                                                             const Fit& fit) {
-    if (!keepsFit(picture, fit) || reductionFor(*picture, std::max(fit.scaleX, fit.scaleY)) != 1) return std::nullopt;
-    Entry& entry = entryIn(fitted_, std::pair{picture.get(), fit}, picture, false);
+    const bool stays = staysAt(picture, fit);
+    if (reductionFor(*picture, std::max(fit.scaleX, fit.scaleY)) != 1) return std::nullopt;
+    const std::pair key{picture.get(), fit};
+    const auto known = fitted_.find(key);
+    const bool made = known != fitted_.end() && known->second.uploaded && known->second.sheet &&
+                      known->second.version == picture->version() && !known->second.picture.expired();
+    if (!made && !stays) return std::nullopt;
+    Entry& entry = made ? known->second : entryIn(fitted_, key, picture, false);
+    entry.lastFrame = frame_;
     const runtime::Point size = fittedSize({double(picture->width()), double(picture->height())}, fit);
     place(entry, {static_cast<int>(size.x), static_cast<int>(size.y)}, true);
     if (!entry.uploaded) {
@@ -244,6 +244,12 @@ void TextureCache::endFrame() {
     };
     std::erase_if(entries_, gone);
     std::erase_if(fitted_, gone);
+    std::erase_if(fitted_, [&](const auto& entry) {
+        const Entry& copy = entry.second;
+        const bool unused = copy.lastFrame + FITTED_FRAMES < frame_;
+        if (unused && copy.sheet) copy.sheet->release(copy.slot);
+        return unused;
+    });
     std::erase_if(shown_, [](const auto& entry) { return entry.second.picture.expired(); });
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
         const Sheet* empty = sheet->pictures == 0 ? &*sheet : nullptr;

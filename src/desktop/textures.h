@@ -26,6 +26,9 @@ class TextureCache {
 public:
     /// In bytes. The pictures of a single frame may go beyond it.
     static constexpr size_t BUDGET = 128 << 20;
+    /// A copy of a picture at a fit is let go after so many frames unused: about ten seconds. Things that come and go
+    /// at the same places, or at a few places in turn, find their copies again.
+    static constexpr std::uint64_t FITTED_FRAMES = 600;
     /// The side of a shared texture, about.
     static constexpr int SHEET = 2048;
 
@@ -42,8 +45,8 @@ public:
     /// Where the picture shown at `scale` is clear or solid, known without putting it into a texture.
     const Silhouette& silhouetteOf(const std::shared_ptr<const runtime::Picture>& picture, double scale);
     /// A texture that holds the picture as smoothing reads it at the fit, to be read pixel on pixel (`size` is then
-    /// the copy's). None if the picture at that scale is shown reduced, or if the last frame that showed it showed it
-    /// at other fits only: a picture that moves by parts of a pixel would need a copy for each frame.
+    /// the copy's). None if the picture at that scale is shown reduced, or if there is no copy yet and the picture has
+    /// not stayed at the fit: a picture that moves by parts of a pixel would need a copy for each frame.
     std::optional<Found> findFitted(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
     /// Drops the textures of pictures that are gone, and the longest unused of those beyond the budget.
     void endFrame();
@@ -67,24 +70,27 @@ private:
     struct Entry {
         std::weak_ptr<const runtime::Picture> picture;
         unsigned version = 0;
-        Sheet* sheet = nullptr;  ///< none while only the silhouette is known
-        SDL_Rect slot{};         ///< the picture's pixels in the sheet
-        bool uploaded = false;   ///< of this version
-        Silhouette silhouette;   ///< not of copies at a fit
+        Sheet* sheet = nullptr;       ///< none while only the silhouette is known
+        SDL_Rect slot{};              ///< the picture's pixels in the sheet
+        bool uploaded = false;        ///< of this version
+        std::uint64_t lastFrame = 0;  ///< that showed a copy
+        Silhouette silhouette;        ///< not of copies at a fit
 
         void releaseSlot();
     };
 
-    /// At which fits a picture was shown in the last frame that showed it, and in the one before that.
+    /// At which fits a picture was shown in the last frame that showed it, and in the two before that.
     struct Shown {
         std::weak_ptr<const runtime::Picture> picture;
         std::uint64_t frame = 0;
         std::vector<Fit> now;
         std::vector<Fit> before;
+        std::vector<Fit> beforeThat;
     };
 
-    /// Whether the picture is shown at a fit at which it was shown the time before, or is shown for the first time.
-    bool keepsFit(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
+    /// Whether the picture is shown for the first time, or at a fit at which the last two frames that showed it
+    /// showed it too: an animation that moves it every other frame would use each copy once.
+    bool staysAt(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
     /// The reduction by which the picture is kept for showing at `scale`.
     int reductionFor(const runtime::Picture& picture, double scale) const;
     /// That of the picture, made anew if it is another picture or has changed, with the silhouette if `outlined`.

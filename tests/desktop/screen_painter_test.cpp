@@ -231,32 +231,43 @@ TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarge
     EXPECT_EQ(cache.bytes(), size_t{4} * 68 * 64);
 }
 
-TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatKeepIt) {
+TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatStayThere) {
     TextureCache cache(*renderer_, TextureCache::BUDGET, 0);  // each in a texture of its own
     const auto picture = std::make_shared<Picture>(30, 21);
+    const auto mover = std::make_shared<Picture>(30, 21);
     const Fit third{2.0 / 3, 2.0 / 3, Fit::STEPS / 3, 0};
     const Fit half{2.0 / 3, 2.0 / 3, Fit::STEPS / 2, 0};
-    // Shown for the first time, and then again so, it has a copy; then moved by half a pixel, it is smoothed once,
-    // and at its new fit copied again.
+    const Fit quarter{2.0 / 3, 2.0 / 3, Fit::STEPS / 4, 0};
+    // Shown for the first time, it has a copy, which it keeps. Moved by part of a pixel, it is smoothed until three
+    // frames in a row have shown it at its new fit. One that moves every other frame is smoothed but where first seen.
     const struct {
         std::vector<Fit> fits;
         std::vector<bool> copied;
-    } frames[]{{{third}, {true}}, {{third, half}, {true, false}}, {{half}, {true}}};
-    for (const auto& [fits, copied] : frames) {
+        Fit moverAt;
+        bool moverCopied;
+    } frames[]{{{third}, {true}, third, true},
+               {{third, half}, {true, false}, third, true},
+               {{half}, {false}, half, false},
+               {{half, third}, {true, true}, half, false},
+               {{half}, {true}, quarter, false}};
+    for (const auto& [fits, copied, moverAt, moverCopied] : frames) {
         for (size_t each = 0; each < fits.size(); ++each) {
             const std::optional<TextureCache::Found> found = cache.findFitted(picture, fits[each]);
-            EXPECT_EQ(found.has_value(), copied[each]) << fits[each].offsetX << " " << fits[each].scaleX;
+            EXPECT_EQ(found.has_value(), copied[each]) << fits[each].offsetX;
             if (found) {
                 EXPECT_EQ(found->size, Point(21, 14));
             }
         }
+        EXPECT_EQ(cache.findFitted(mover, moverAt).has_value(), moverCopied) << moverAt.offsetX;
         cache.endFrame();
     }
-    // The copy at its old fit is let go once two frames have shown it only at its new one.
+    // A copy left unused for long is let go.
     constexpr size_t COPY_BYTES = 4 * 21 * 14;
-    EXPECT_EQ(cache.bytes(), 2 * COPY_BYTES);
-    cache.findFitted(picture, half);
-    cache.endFrame();
+    EXPECT_EQ(cache.bytes(), 3 * COPY_BYTES);
+    for (std::uint64_t frame = 0; frame <= TextureCache::FITTED_FRAMES; ++frame) {
+        cache.findFitted(picture, half);
+        cache.endFrame();
+    }
     EXPECT_EQ(cache.bytes(), COPY_BYTES);
     // A picture shrunk strongly is read from a reduced one.
     EXPECT_FALSE(cache.findFitted(std::make_shared<Picture>(30, 21), {0.3, 0.3, 0, 0}));
