@@ -182,8 +182,9 @@ std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_pt
     place(entry, {static_cast<int>(size.x), static_cast<int>(size.y)}, true);
     if (!entry.uploaded) {
         // Read pixel on pixel, it is never read beyond its edge.
-        if (SDL_Texture* texture = entry.sheet->texture.get())
+        if (SDL_Texture* texture = entry.sheet->texture.get()) {
             uploadInto(fitted(*picture, fit), texture, entry.slot, false);
+        }
         entry.uploaded = true;
     }
     return foundIn(entry, size);
@@ -236,19 +237,15 @@ void TextureCache::dropSheet(const Sheet* sheet) {
 }
 
 void TextureCache::endFrame() {
-    const auto gone = [](const auto& entry) {
-        const auto& [key, each] = entry;
-        const bool expired = each.picture.expired();
-        if (expired && each.sheet) each.sheet->release(each.slot);
-        return expired;
+    const auto releasedIf = [](const Entry& entry, bool done) {
+        if (done && entry.sheet) entry.sheet->release(entry.slot);
+        return done;
     };
-    std::erase_if(entries_, gone);
-    std::erase_if(fitted_, gone);
+    std::erase_if(entries_,
+                  [&](const auto& entry) { return releasedIf(entry.second, entry.second.picture.expired()); });
     std::erase_if(fitted_, [&](const auto& entry) {
         const Entry& copy = entry.second;
-        const bool unused = copy.lastFrame + FITTED_FRAMES < frame_;
-        if (unused && copy.sheet) copy.sheet->release(copy.slot);
-        return unused;
+        return releasedIf(copy, copy.picture.expired() || copy.lastFrame + FITTED_FRAMES < frame_);
     });
     std::erase_if(shown_, [](const auto& entry) { return entry.second.picture.expired(); });
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
