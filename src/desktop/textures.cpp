@@ -155,21 +155,9 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
     return foundIn(entry, runtime::Point(width * reduction, height * reduction));
 }
 
-bool TextureCache::staysAt(const std::shared_ptr<const Picture>& picture, const Fit& fit) {
-    Shown& shown = shown_[picture.get()];
-    if (shown.picture.expired()) shown = {.picture = picture, .frame = frame_};
-    if (shown.frame != frame_) {
-        shown.beforeThat = std::exchange(shown.before, std::exchange(shown.now, {}));
-        shown.frame = frame_;
-    }
-    if (std::ranges::find(shown.now, fit) == shown.now.end()) shown.now.push_back(fit);
-    const auto showed = [&](const std::vector<Fit>& fits) { return std::ranges::find(fits, fit) != fits.end(); };
-    return shown.before.empty() || (showed(shown.before) && showed(shown.beforeThat));
-}
-
 std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_ptr<const Picture>& picture,
                                                             const Fit& fit) {
-    const bool stays = staysAt(picture, fit);
+    const bool stays = fits_.staysAt(picture, fit, frame_);
     if (reductionFor(*picture, std::max(fit.scaleX, fit.scaleY)) != 1) return std::nullopt;
     const std::pair key{picture.get(), fit};
     const auto known = fitted_.find(key);
@@ -247,7 +235,7 @@ void TextureCache::endFrame() {
         const Entry& copy = entry.second;
         return releasedIf(copy, copy.picture.expired() || copy.lastFrame + FITTED_FRAMES < frame_);
     });
-    std::erase_if(shown_, [](const auto& entry) { return entry.second.picture.expired(); });
+    fits_.forgetGone();
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
         const Sheet* empty = sheet->pictures == 0 ? &*sheet : nullptr;
         ++sheet;
@@ -265,7 +253,7 @@ void TextureCache::endFrame() {
 void TextureCache::clear() {
     entries_.clear();
     fitted_.clear();
-    shown_.clear();
+    fits_.clear();
     sheets_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/fit_history.h"
 #include "desktop/fitting.h"
 #include "desktop/rooms.h"
 #include "desktop/sdl.h"
@@ -79,18 +80,6 @@ private:
         void releaseSlot();
     };
 
-    /// At which fits a picture was shown in the last frame that showed it, and in the two before that.
-    struct Shown {
-        std::weak_ptr<const runtime::Picture> picture;
-        std::uint64_t frame = 0;
-        std::vector<Fit> now;
-        std::vector<Fit> before;
-        std::vector<Fit> beforeThat;
-    };
-
-    /// Whether the picture is shown for the first time, or at a fit at which the last two frames that showed it
-    /// showed it too: an animation that moves it every other frame would use each copy once.
-    bool staysAt(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
     /// The reduction by which the picture is kept for showing at `scale`.
     int reductionFor(const runtime::Picture& picture, double scale) const;
     /// That of the picture, made anew if it is another picture or has changed, with the silhouette if `outlined`.
@@ -116,7 +105,7 @@ private:
     std::list<Sheet> sheets_;
     std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
     std::map<std::pair<const runtime::Picture*, Fit>, Entry> fitted_;
-    std::map<const runtime::Picture*, Shown> shown_;
+    FitHistory fits_;
 };
 
 }  // namespace desktop
