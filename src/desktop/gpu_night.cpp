@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <utility>
 
 #include "desktop/gpu_forms.h"
@@ -42,21 +42,60 @@ bool isNear(const Matrix& one, const Matrix& other) {
            std::abs(one.tx - other.tx) < CLOSE && std::abs(one.ty - other.ty) < CLOSE;
 }
 
-/// Whether the steps paint the same, but for less than the rounding of their places.
-bool areAlike(const DrawList& some, const DrawList& others) {
-    return std::ranges::equal(some, others, [](const draw::Step& one, const draw::Step& other) {
-        const auto* image = std::get_if<draw::Image>(&one);
-        const auto* otherImage = std::get_if<draw::Image>(&other);
-        if (image && otherImage) {
-            return image->picture == otherImage->picture && image->version == otherImage->version &&
-                   image->alpha == otherImage->alpha && image->blend == otherImage->blend &&
-                   isNear(image->matrix, otherImage->matrix);
+/// Whether the steps paint the same, but for less than the rounding of their places, once `one` is moved `by`.
+bool isAlike(const draw::Step& one, const draw::Step& other, Point by = {}) {
+    const Matrix move = Matrix::translation(by);
+    const auto* image = std::get_if<draw::Image>(&one);
+    const auto* otherImage = std::get_if<draw::Image>(&other);
+    if (image && otherImage) {
+        return image->picture == otherImage->picture && image->version == otherImage->version &&
+               image->alpha == otherImage->alpha && image->blend == otherImage->blend &&
+               isNear(move * image->matrix, otherImage->matrix);
+    }
+    const auto* fill = std::get_if<draw::Fill>(&one);
+    const auto* otherFill = std::get_if<draw::Fill>(&other);
+    return fill && otherFill && fill->rect == otherFill->rect && fill->colour == otherFill->colour &&
+           fill->blend == otherFill->blend && isNear(move * fill->matrix, otherFill->matrix);
+}
+
+Point placeOf(const draw::Step& step) {
+    if (const auto* image = std::get_if<draw::Image>(&step)) return {image->matrix.tx, image->matrix.ty};
+    const auto& fill = std::get<draw::Fill>(step);
+    return {fill.matrix.tx, fill.matrix.ty};
+}
+
+/// Where a box whose night is painted by `steps`, from its top left, lies in a box painted by `painted`, if its lamps
+/// are a part of those, in their order and moved by the same whole pixels. Given a part `seen` of the box, also only if
+/// the night comes out alike there: that part lies within the box painted, and the lamps left out reach nowhere into
+/// it. The first step of each is the band.
+std::optional<Point> placeAmong(const DrawList& steps, const DrawList& painted, Point paintedSize,
+                                const Rect& seen = {}) {
+    const auto& band = std::get<draw::Fill>(steps.front());
+    const auto& paintedBand = std::get<draw::Fill>(painted.front());
+    if (band.colour != paintedBand.colour || band.blend != paintedBand.blend) return std::nullopt;
+    const auto placed = [&](Point near) -> std::optional<Point> {
+        const Point at{std::round(near.x), std::round(near.y)};
+        const Rect there = seen.moved(at);
+        if (std::abs(near.x - at.x) > 1e-6 || std::abs(near.y - at.y) > 1e-6 ||
+            (!seen.empty() && there.intersection(Rect::spanning({}, paintedSize)) != there)) {
+            return std::nullopt;
         }
-        const auto* fill = std::get_if<draw::Fill>(&one);
-        const auto* otherFill = std::get_if<draw::Fill>(&other);
-        return fill && otherFill && fill->rect == otherFill->rect && fill->colour == otherFill->colour &&
-               fill->blend == otherFill->blend && isNear(fill->matrix, otherFill->matrix);
-    });
+        size_t next = 1;
+        for (size_t other = 1; other < painted.size(); ++other) {
+            if (next < steps.size() && isAlike(steps[next], painted[other], at)) {
+                ++next;
+            } else if (!seen.empty() && reachOf(painted[other]).intersects(there)) {
+                return std::nullopt;
+            }
+        }
+        if (next < steps.size()) return std::nullopt;
+        return at;
+    };
+    if (steps.size() == 1) return placed({});
+    for (size_t other = 1; other < painted.size(); ++other) {
+        if (const std::optional<Point> at = placed(placeOf(painted[other]) - placeOf(steps[1]))) return at;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,7 +147,8 @@ void GpuPainter::paintNight(const Canvas& canvas) {
         const LampBox& night = lampBoxes_[box];
         const Rect& lamps = darkness_.lamps[box];
         show(night.texture.get(), {cornersOf(lamps.intersection(screen_))}, across(lamps), 1, modeOf(Blend::Normal),
-             Rect(0, 0, night.size.x / night.room.x, night.size.y / night.room.y));
+             Rect(night.at.x / night.room.x, night.at.y / night.room.y, lamps.width / night.room.x,
+                  lamps.height / night.room.y));
     }
 }
 
@@ -135,21 +175,39 @@ GpuPainter::LampBox GpuPainter::lampBox(const Rect& box, size_t first, size_t en
         }
     }
 
+    // A kept box serves where its night comes out alike, though painted with lamps that this one no longer holds: the
+    // box of the lamps in view grows and shrinks as the screen slides over a row of them. The one with the fewest
+    // others serves, so that those are left for boxes that need them.
     const Point size = whole.bottomRight();
-    const auto same = std::ranges::find_if(oldLampBoxes_, [&](const LampBox& old) {
-        return old.texture && old.size == size && areAlike(old.steps, steps);
-    });
-    if (same != oldLampBoxes_.end()) return std::move(*same);
+    const Rect seen = box.intersection(screen_).moved(-box.topLeft());
+    LampBox* serving = nullptr;
+    Point at;
+    for (LampBox& old : oldLampBoxes_) {
+        if (!old.texture || (serving && serving->steps.size() <= old.steps.size())) continue;
+        if (const std::optional<Point> place = placeAmong(steps, old.steps, old.size, seen)) {
+            serving = &old;
+            at = *place;
+        }
+    }
+    if (serving) {
+        LampBox lamps = std::move(*serving);
+        lamps.at = at;
+        return lamps;
+    }
 
-    // A texture no longer in use, the smallest that holds the box, is painted anew in place of making one: that is
-    // dear. Room to spare lets a box that grows a little keep its texture.
+    // Making a texture is dear. So the box is painted into the texture of one whose lamps it holds, which is of no
+    // more use, or of one that would not be kept anyway; room to spare lets a box that grows a little keep it.
     constexpr double ROOM_STEP = 64;
-    const auto holds = [&](const LampBox& old) { return old.texture && old.room.x >= size.x && old.room.y >= size.y; };
-    const auto room = std::ranges::min_element(oldLampBoxes_, {}, [&](const LampBox& old) {
-        return holds(old) ? old.room.x * old.room.y : std::numeric_limits<double>::infinity();
-    });
-    LampBox lamps{std::move(steps), size, {}, {}};
-    if (room != oldLampBoxes_.end() && holds(*room)) {
+    const auto fits = [&](const LampBox& old) { return old.texture && old.room.x >= size.x && old.room.y >= size.y; };
+    auto room = std::ranges::find_if(
+        oldLampBoxes_, [&](const LampBox& old) { return fits(old) && placeAmong(old.steps, steps, size); });
+    const auto kept = std::ranges::count_if(oldLampBoxes_, [](const LampBox& old) { return bool(old.texture); });
+    if (room == oldLampBoxes_.end() && kept > static_cast<std::ptrdiff_t>(SPARE_LAMP_BOXES)) {
+        const auto last = std::ranges::find_if(oldLampBoxes_.rbegin(), oldLampBoxes_.rend(), fits);
+        if (last != oldLampBoxes_.rend()) room = std::prev(last.base());
+    }
+    LampBox lamps{std::move(steps), size, {}, {}, {}};
+    if (room != oldLampBoxes_.end()) {
         lamps.texture = std::move(room->texture);
         lamps.room = room->room;
     } else {
@@ -159,6 +217,30 @@ GpuPainter::LampBox GpuPainter::lampBox(const Rect& box, size_t first, size_t en
     }
     if (lamps.texture) paintLampBox(lamps);
     return lamps;
+}
+
+void GpuPainter::keepLampBoxes() {
+    std::erase_if(oldLampBoxes_, [](const LampBox& old) { return !old.texture; });
+    // A box whose lamps another holds is of no more use but for its texture, and goes first; of two alike, the later.
+    const auto holds = [](const LampBox& one, const LampBox& other) {
+        return other.texture && placeAmong(one.steps, other.steps, other.size);
+    };
+    const auto heldElsewhere = [&](const LampBox& one) {
+        return std::ranges::any_of(lampBoxes_, [&](const LampBox& other) { return holds(one, other); }) ||
+               std::ranges::any_of(oldLampBoxes_, [&](const LampBox& other) {
+                   return &other != &one && holds(one, other) && (&other < &one || !holds(other, one));
+               });
+    };
+    std::vector<bool> held;
+    for (const LampBox& old : oldLampBoxes_) held.push_back(heldElsewhere(old));
+    std::vector<LampBox> kept;
+    for (const bool last : {false, true}) {
+        for (size_t old = 0; old < oldLampBoxes_.size(); ++old) {
+            if (held[old] == last) kept.push_back(std::move(oldLampBoxes_[old]));
+        }
+    }
+    if (kept.size() > SPARE_LAMP_BOXES) kept.resize(SPARE_LAMP_BOXES);
+    oldLampBoxes_ = std::move(kept);
 }
 
 void GpuPainter::paintLampBox(const LampBox& lamps) {

@@ -86,8 +86,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
     occlusion_ = nullptr;
     darkness_ = {};
     oldPatches_.clear();
-    std::erase_if(oldLampBoxes_, [](const LampBox& old) { return !old.texture; });
-    if (oldLampBoxes_.size() > SPARE_LAMP_BOXES) oldLampBoxes_.resize(SPARE_LAMP_BOXES);
+    keepLampBoxes();
     oldTinted_.clear();
     textures_.endFrame();
 }

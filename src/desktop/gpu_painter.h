@@ -58,12 +58,13 @@ private:
     };
 
     /// The night with the patches of its lamps, in one of their boxes. It is kept from frame to frame for as long as
-    /// they lie alike in the box, which may have moved by whole pixels.
+    /// they lie alike in the box, which may have moved by whole pixels, or are a part of those it was painted with.
     struct LampBox {
-        runtime::DrawList steps;  ///< of the night's layer that reach into the box, from the box's top left
-        runtime::Point size;
+        runtime::DrawList steps;  ///< of the night's layer that reach into the box painted, from its top left
+        runtime::Point size;      ///< of the box painted
         Texture texture;
-        runtime::Point room;  ///< of the texture, whose top left the box takes
+        runtime::Point room;  ///< of the texture, whose top left the box painted takes
+        runtime::Point at;    ///< where the box of this frame lies in the one painted
     };
 
     /// How many lamp boxes are kept while out of use, for a lamp that goes out of view often comes back soon.
@@ -103,6 +104,8 @@ private:
     /// The night as it lies in the box, of the night's steps from `first` to `end`.
     LampBox lampBox(const runtime::Rect& box, size_t first, size_t end);
     void paintLampBox(const LampBox& lamps);
+    /// Keeps a few of the boxes out of use, those that may serve again first.
+    void keepLampBoxes();
     /// The parts of the area on the screen that lie in the lamps' boxes (`reached`), and those in the dark.
     Split lightOver(const runtime::Rect& area) const;
     void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);

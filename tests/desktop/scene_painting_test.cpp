@@ -132,19 +132,26 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
         list.push_back(draw::End{});
         return list;
     };
-    // Two lamps whose patches overlap, and one apart: moved by whole pixels and by less, beyond the screen's edge, one
-    // of them put out, two swapped about within the same box, and under a deeper night.
+    // Two lamps whose patches overlap, and one apart: moved by whole pixels and by less, beyond the screen's edge and
+    // on until one of them is gone from the list, as from a scene's, one of them put out, two swapped about within the
+    // same box, and under a deeper night.
     const std::vector<Point> lamps{{300, 200}, {420, 260}, {1500, 700}};
     const std::vector<Point> swapped{{300, 260}, {420, 200}, {1500, 700}};
     const struct {
         Point shift;
         std::vector<Point> lamps;
         double dark = 0.3;
-    } frames[]{{{0, 0}, lamps},        {{40, 0}, lamps},
-               {{80, -3}, lamps},      {{80.5, -3}, lamps},
-               {{-380, 0}, lamps},     {{-340, 0}, lamps},
-               {{0, 0}, lamps},        {{0, 0}, swapped},
-               {{0, 0}, swapped, 0.5}, {{0, 0}, {lamps[0], lamps[2]}}};
+    } frames[]{{{0, 0}, lamps},
+               {{40, 0}, lamps},
+               {{80, -3}, lamps},
+               {{80.5, -3}, lamps},
+               {{-380, 0}, lamps},
+               {{-340, 0}, lamps},
+               {{-520, 0}, {lamps[1], lamps[2]}},
+               {{0, 0}, lamps},
+               {{0, 0}, swapped},
+               {{0, 0}, swapped, 0.5},
+               {{0, 0}, {lamps[0], lamps[2]}}};
     for (const auto& [shift, lit, dark] : frames) {
         const DrawList list = night(shift, lit, dark);
         painter_->paint(list, {});
