@@ -267,37 +267,55 @@ void GpuPainter::paintLampBox(const LampBox& lamps) {
     }
 }
 
-Split GpuPainter::lightOver(const Rect& area) const {
+template <class Use>
+void GpuPainter::eachPartUnder(const Rect& area, Use use) const {
     const Rect within = area.intersection(screen_);
+    if (within.empty()) return;
     // Only the boxes that it meets cut it, so that what lies wholly in the dark stays whole, and costs no more
-    // triangles than by day.
+    // triangles than by day. Most meet none or one.
+    const Rect* met = nullptr;
+    bool more = false;
+    for (const Rect& box : darkness_.lit) {
+        if (!box.intersects(within)) continue;
+        more = met != nullptr;
+        met = &box;
+        if (more) break;
+    }
+    if (!met) return use(within, false);
+    if (!more) {
+        const Rect box = met->intersection(within);
+        for (const Rect& part : around(within, box)) {
+            if (!part.empty()) use(part, false);
+        }
+        return use(box, true);
+    }
     std::vector<Rect> boxes;
     std::ranges::copy_if(darkness_.lit, std::back_inserter(boxes),
                          [&](const Rect& box) { return box.intersects(within); });
-    if (boxes.empty()) return {.rest = within.empty() ? std::vector<Rect>{} : std::vector{within}};
-    return splitAround(within, std::move(boxes));
+    const Split split = splitAround(within, std::move(boxes));
+    for (const Rect& part : split.rest) use(part, false);
+    for (const Rect& part : split.reached) use(part, true);
 }
 
 void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
-    const Split parts = lightOver(area);
-    for (const Rect& part : parts.rest) fillRect(part, darkened(colour), mode);
-    for (const Rect& part : parts.reached) fillRect(part, colour, mode);
+    eachPartUnder(area, [&](const Rect& part, bool lit) { fillRect(part, lit ? colour : darkened(colour), mode); });
 }
 
 void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                               double alpha, SDL_BlendMode mode, const Rect& place) {
     // Each part is shown darkened where the night lies over it, as if by the night itself.
-    std::vector<Corners> dark;
-    std::vector<Corners> lit;
+    std::vector<Corners>& dark = darkParts_;
+    std::vector<Corners>& lit = litParts_;
+    dark.clear();
+    lit.clear();
     std::vector<Corners> slanted;
     for (const Corners& corners : quadrangles) {
         if (!isRect(corners)) {
             slanted.push_back(corners);
             continue;
         }
-        const Split parts = lightOver(Rect::spanning(corners[0], corners[2]));
-        for (const Rect& part : parts.rest) dark.push_back(cornersOf(part));
-        for (const Rect& part : parts.reached) lit.push_back(cornersOf(part));
+        eachPartUnder(Rect::spanning(corners[0], corners[2]),
+                      [&](const Rect& part, bool inLight) { (inLight ? lit : dark).push_back(cornersOf(part)); });
     }
     draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
@@ -305,15 +323,14 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     // Cut along the lamps' boxes that they meet, so that no clip ends a batch.
     Rect reach;
     for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
-    const Split parts = lightOver(clip_.intersection(pixelsAround(reach)));
-    for (const auto& [rects, remains] :
-         {std::pair{&parts.rest, darkness_.remains}, std::pair{&parts.reached, Uint8(255)}}) {
-        std::vector<Corners> pieces;
-        for (const Rect& rect : *rects) {
-            for (const Corners& corners : slanted) std::ranges::copy(cut(corners, rect), std::back_inserter(pieces));
-        }
-        draw(texture, pieces, toTexture, alpha, remains, mode, place);
-    }
+    dark.clear();
+    lit.clear();
+    eachPartUnder(clip_.intersection(pixelsAround(reach)), [&](const Rect& part, bool inLight) {
+        for (const Corners& corners : slanted)
+            std::ranges::copy(cut(corners, part), std::back_inserter(inLight ? lit : dark));
+    });
+    draw(texture, dark, toTexture, alpha, darkness_.remains, mode, place);
+    draw(texture, lit, toTexture, alpha, 255, mode, place);
 }
 
 }  // namespace desktop

@@ -106,8 +106,10 @@ private:
     void paintLampBox(const LampBox& lamps);
     /// Keeps a few of the boxes out of use, those that may serve again first.
     void keepLampBoxes();
-    /// The parts of the area on the screen that lie in the lamps' boxes (`reached`), and those in the dark.
-    Split lightOver(const runtime::Rect& area) const;
+    /// Calls `use(part, lit)` with each part of the area on the screen, those in the lamps' boxes being lit and the
+    /// rest in the dark.
+    template <class Use>
+    void eachPartUnder(const runtime::Rect& area, Use use) const;
     void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
     void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
                       double alpha, SDL_BlendMode mode, const runtime::Rect& place);
@@ -184,6 +186,8 @@ private:
     const Occlusion* occlusion_ = nullptr;
     const std::vector<runtime::Rect>* region_ = nullptr;  ///< to which the pieces of images and fills are kept
     Darkness darkness_;
+    std::vector<Corners> darkParts_;  ///< of a picture shown darkened, kept so as not to be made for each
+    std::vector<Corners> litParts_;
     const runtime::ColourTransform* tint_ = nullptr;  ///< of the layer whose steps are painted straight
     size_t depth_ = 0;                                ///< of the canvas selected
     runtime::Rect clip_;

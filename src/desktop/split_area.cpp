@@ -57,9 +57,21 @@ std::vector<Rect> merged(std::vector<Rect> boxes) {
     return boxes;
 }
 
+std::array<Rect, 4> around(const Rect& area, const Rect& box) {
+    return {Rect(area.left(), area.top(), area.width, box.top() - area.top()),
+            Rect(area.left(), box.top(), box.left() - area.left(), box.height),
+            Rect(box.right(), box.top(), area.right() - box.right(), box.height),
+            Rect(area.left(), box.bottom(), area.width, area.bottom() - box.bottom())};
+}
+
 Split splitAround(const Rect& area, std::vector<Rect> boxes) {
     std::erase_if(boxes, [&](Rect& box) { return (box = box.intersection(area)).empty(); });
     boxes = merged(std::move(boxes));
+    if (boxes.size() == 1) {
+        std::vector<Rect> rest;
+        std::ranges::copy_if(around(area, boxes.front()), std::back_inserter(rest), std::not_fn(&Rect::empty));
+        return {std::move(boxes), std::move(rest)};
+    }
 
     // The rest, in bands between the boxes' tops and bottoms.
     std::vector<double> edges{area.top(), area.bottom()};

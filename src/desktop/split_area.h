@@ -47,4 +47,8 @@ std::vector<std::array<runtime::Point, 4>> cut(const std::array<runtime::Point, 
 /// Few boxes, for every part of a quadrangle that meets one is drawn on its own.
 Split splitAround(const runtime::Rect& area, std::vector<runtime::Rect> boxes);
 
+/// The rest of the area about a box within it, as `splitAround` gives it: the band above the box, the parts left and
+/// right of it and the band below, of which some may be empty.
+std::array<runtime::Rect, 4> around(const runtime::Rect& area, const runtime::Rect& box);
+
 }  // namespace desktop

@@ -63,5 +63,38 @@ TEST(Cut, PartsOfRectsSideBySideMakeUpTheWhole) {
     EXPECT_NEAR(total, areaOf(DIAMOND), 1e-6);
 }
 
+TEST(SplitAround, TheRestAndTheBoxesMakeUpTheAreaWithoutOverlapping) {
+    const Rect area(100, 100, 400, 300);
+    const struct {
+        const char* what;
+        std::vector<Rect> boxes;
+        size_t rest;  ///< pieces
+    } cases[]{
+        {"a box within it", {{200, 150, 100, 100}}, 4},
+        {"a box over its left edge", {{50, 150, 100, 100}}, 3},
+        {"a box over its top left corner", {{50, 50, 100, 100}}, 2},
+        {"a box as high as it", {{200, 100, 100, 300}}, 2},
+        {"a box around it", {{0, 0, 600, 600}}, 0},
+        {"a box beyond it", {{600, 100, 50, 50}}, 1},
+        {"two boxes side by side", {{150, 150, 100, 100}, {300, 200, 100, 100}}, 7},
+        {"two boxes that overlap, as one", {{150, 150, 100, 100}, {200, 200, 100, 100}}, 4},
+    };
+    for (const auto& [what, boxes, rest] : cases) {
+        SCOPED_TRACE(what);
+        const Split split = splitAround(area, boxes);
+        EXPECT_EQ(split.rest.size(), rest);
+        std::vector<Rect> all = split.rest;
+        all.insert(all.end(), split.reached.begin(), split.reached.end());
+        double total = 0;
+        for (size_t one = 0; one < all.size(); ++one) {
+            EXPECT_FALSE(all[one].empty());
+            EXPECT_EQ(all[one].intersection(area), all[one]);
+            total += all[one].width * all[one].height;
+            for (size_t other = one + 1; other < all.size(); ++other) EXPECT_FALSE(all[one].intersects(all[other]));
+        }
+        EXPECT_DOUBLE_EQ(total, area.width * area.height);
+    }
+}
+
 }  // namespace
 }  // namespace desktop
