@@ -2,6 +2,7 @@
 // its lamps.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -98,6 +99,17 @@ std::optional<Point> placeAmong(const DrawList& steps, const DrawList& painted, 
     return std::nullopt;
 }
 
+/// Blends the colour, and leaves the alpha as it is.
+SDL_BlendMode onColour(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+/// What lies beneath, and that times what is drawn: brighter by up to twice.
+SDL_BlendMode brightening() {
+    return onColour(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE);
+}
+
 }  // namespace
 
 GpuPainter::Darkness GpuPainter::findDarkness() const {
@@ -119,8 +131,20 @@ GpuPainter::Darkness GpuPainter::findDarkness() const {
                     if (takesAway(steps_[patch]) && reach.intersects(screen_)) patches.push_back(reach);
                 }
                 std::vector<Rect> lamps = merged(std::move(patches));
-                Split split = splitAround(screen_, lamps);
                 const Uint8 band = premultiplied(std::get<draw::Fill>(steps_[step + 1]).colour).a;
+                const auto rubsOut = [](const draw::Step& each) {
+                    const auto* image = std::get_if<draw::Image>(&each);
+                    const auto* fill = std::get_if<draw::Fill>(&each);
+                    return (image && image->blend == Blend::Erase) || (fill && fill->blend == Blend::Erase) ||
+                           std::holds_alternative<draw::End>(each);
+                };
+                // A night of black rubbed out, not too dark, is left out beneath the boxes too, and brightened
+                // there, so that nothing is cut along them.
+                if (canBrighten_ && band <= 127 &&
+                    std::ranges::all_of(steps_.subspan(step + 2, end - step - 2), rubsOut)) {
+                    return {step, static_cast<Uint8>(255 - band), std::move(lamps), {screen_}, {}, true};
+                }
+                Split split = splitAround(screen_, lamps);
                 return {step, static_cast<Uint8>(255 - band), std::move(lamps), std::move(split.rest),
                         std::move(split.reached)};
             }
@@ -146,7 +170,8 @@ void GpuPainter::paintNight(const Canvas& canvas) {
     for (size_t box = 0; box < lampBoxes_.size(); ++box) {
         const LampBox& night = lampBoxes_[box];
         const Rect& lamps = darkness_.lamps[box];
-        show(night.texture.get(), {cornersOf(lamps.intersection(screen_))}, across(lamps), 1, modeOf(Blend::Normal),
+        show(night.texture.get(), {cornersOf(lamps.intersection(screen_))}, across(lamps), 1,
+             night.brightens ? brightening() : modeOf(Blend::Normal),
              Rect(night.at.x / night.room.x, night.at.y / night.room.y, lamps.width / night.room.x,
                   lamps.height / night.room.y));
     }
@@ -183,7 +208,10 @@ GpuPainter::LampBox GpuPainter::lampBox(const Rect& box, size_t first, size_t en
     LampBox* serving = nullptr;
     Point at;
     for (LampBox& old : oldLampBoxes_) {
-        if (!old.texture || (serving && serving->steps.size() <= old.steps.size())) continue;
+        if (!old.texture || old.brightens != darkness_.brightens ||
+            (serving && serving->steps.size() <= old.steps.size())) {
+            continue;
+        }
         if (const std::optional<Point> place = placeAmong(steps, old.steps, old.size, seen)) {
             serving = &old;
             at = *place;
@@ -206,7 +234,7 @@ GpuPainter::LampBox GpuPainter::lampBox(const Rect& box, size_t first, size_t en
         const auto last = std::ranges::find_if(oldLampBoxes_.rbegin(), oldLampBoxes_.rend(), fits);
         if (last != oldLampBoxes_.rend()) room = std::prev(last.base());
     }
-    LampBox lamps{std::move(steps), size, {}, {}, {}};
+    LampBox lamps{std::move(steps), size, {}, {}, {}, darkness_.brightens};
     if (room != oldLampBoxes_.end()) {
         lamps.texture = std::move(room->texture);
         lamps.room = room->room;
@@ -223,7 +251,7 @@ void GpuPainter::keepLampBoxes() {
     std::erase_if(oldLampBoxes_, [](const LampBox& old) { return !old.texture; });
     // A box whose lamps another holds is of no more use but for its texture, and goes first; of two alike, the later.
     const auto holds = [](const LampBox& one, const LampBox& other) {
-        return other.texture && placeAmong(one.steps, other.steps, other.size);
+        return other.texture && other.brightens == one.brightens && placeAmong(one.steps, other.steps, other.size);
     };
     const auto heldElsewhere = [&](const LampBox& one) {
         return std::ranges::any_of(lampBoxes_, [&](const LampBox& other) { return holds(one, other); }) ||
@@ -247,8 +275,10 @@ void GpuPainter::paintLampBox(const LampBox& lamps) {
     SDL_SetTextureScaleMode(lamps.texture.get(), SDL_ScaleModeNearest);  // its pixels are the screen's
     const Rect whole = Rect::spanning({}, lamps.size);
     select({.target = lamps.texture.get(), .depth = 1, .clip = whole});
-    // The band is the ground, in place of the layer's transparency.
-    fillRect(whole, premultiplied(std::get<draw::Fill>(lamps.steps.front()).colour), SDL_BLENDMODE_NONE);
+    // The band is the ground, in place of the layer's transparency; white, for the light, so that what the lamps rub
+    // out of it is left in every channel.
+    const SDL_Color band = premultiplied(std::get<draw::Fill>(lamps.steps.front()).colour);
+    fillRect(whole, lamps.brightens ? SDL_Color{255, 255, 255, band.a} : band, SDL_BLENDMODE_NONE);
     for (const draw::Step& step : std::span(lamps.steps).subspan(1)) {
         const Rect piece = reachOf(step).intersection(whole);
         if (const auto* fill = std::get_if<draw::Fill>(&step)) {
@@ -265,6 +295,23 @@ void GpuPainter::paintLampBox(const LampBox& lamps) {
         show(found.texture, {cornersOf(place)}, across(Rect::spanning({}, found.size)) * image.matrix.inverse(),
              image.alpha, replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), found.place);
     }
+    if (!lamps.brightens) return;
+    // Beneath the night, darkened to 1 - a by the band's a, is brightened by 1 + s where the lamps leave n of the
+    // band, for (1 - a)(1 + s) = 1 - n: s is (1 - n / a) a / (1 - a), at most 1 as a is at most a half.
+    const auto grey = [](int level) {
+        const auto byte = static_cast<Uint8>(level);
+        return SDL_Color{byte, byte, byte, 255};
+    };
+    fillRect(whole, grey(255), onColour(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ZERO));
+    fillRect(whole, grey((255 * band.a + (255 - band.a) / 2) / (255 - band.a)),
+             onColour(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_COLOR));
+}
+
+bool GpuPainter::canBrighten(SDL_Renderer& renderer) {
+    return std::ranges::all_of(
+        std::array{brightening(), onColour(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ZERO),
+                   onColour(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_COLOR)},
+        [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(&renderer, mode) == 0; });
 }
 
 template <class Use>

@@ -24,6 +24,7 @@ public:
         : renderer_(renderer),
           textures_(renderer, TextureCache::BUDGET, splitsLayers ? TextureCache::SHEET : 0),
           splitsLayers_(splitsLayers),
+          canBrighten_(canBrighten(renderer)),
           batches_(!splitsLayers) {}
 
     void paint(const runtime::DrawList& list, runtime::Colour background) override;
@@ -55,6 +56,9 @@ private:
         std::vector<runtime::Rect> lamps;  ///< boxes around the patches of the lamps in view, whole beyond the screen
         std::vector<runtime::Rect> dark;
         std::vector<runtime::Rect> lit;  ///< the rest of the screen: the lamps' boxes within it
+        /// Whether all beneath the night is darkened, `lit` being empty, and the boxes brighten it where the lamps
+        /// shine: only for a night of black rubbed out, at most half as dark as black.
+        bool brightens = false;
     };
 
     /// The night with the patches of its lamps, in one of their boxes. It is kept from frame to frame for as long as
@@ -63,8 +67,9 @@ private:
         runtime::DrawList steps;  ///< of the night's layer that reach into the box painted, from its top left
         runtime::Point size;      ///< of the box painted
         Texture texture;
-        runtime::Point room;  ///< of the texture, whose top left the box painted takes
-        runtime::Point at;    ///< where the box of this frame lies in the one painted
+        runtime::Point room;     ///< of the texture, whose top left the box painted takes
+        runtime::Point at;       ///< where the box of this frame lies in the one painted
+        bool brightens = false;  ///< the light rather than the night: by how much what lies beneath is brightened
     };
 
     /// How many lamp boxes are kept while out of use, for a lamp that goes out of view often comes back soon.
@@ -104,6 +109,8 @@ private:
     /// The night as it lies in the box, of the night's steps from `first` to `end`.
     LampBox lampBox(const runtime::Rect& box, size_t first, size_t end);
     void paintLampBox(const LampBox& lamps);
+    /// Whether the renderer blends as the light in the lamps' boxes needs.
+    static bool canBrighten(SDL_Renderer& renderer);
     /// Keeps a few of the boxes out of use, those that may serve again first.
     void keepLampBoxes();
     /// Calls `use(part, lit)` with each part of the area on the screen, those in the lamps' boxes being lit and the
@@ -170,6 +177,7 @@ private:
     SDL_Renderer& renderer_;
     TextureCache textures_;
     bool splitsLayers_;
+    bool canBrighten_;
     runtime::Rect screen_;
     std::vector<Texture> layers_;  ///< as large as the screen, one for each depth
     std::vector<Patch> patches_;

@@ -93,8 +93,8 @@ TEST_F(ScenePainting, EveryScenePaintsAsWithWholeLayersByDayAndByNight) {
             for (const double x : {0.0, scene().viewWidth() / 2, scene().viewWidth()}) {
                 look(x);
                 // By night each picture beneath is darkened as it is painted, and so rounded once more where
-                // pictures overlap.
-                const Unlike unlike = unlikeness(night ? ROUNDING + 1 : ROUNDING);
+                // pictures overlap; where the lamps shine, that is brightened again by up to 1 / (1 - 0.3).
+                const Unlike unlike = unlikeness(night ? ROUNDING + 2 : ROUNDING);
                 SCOPED_TRACE(concat(shell::storeInfo(number).key, night ? " by night at " : " by day at ", x));
                 EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
             }
