@@ -166,15 +166,59 @@ bool GpuPainter::darkens() const {
 
 void GpuPainter::paintNight(const Canvas& canvas) {
     // What lies beneath has been darkened already, so that away from the lamps the band's own fill is left out.
-    paintSplit(canvas, Split{{}, darkness_.dark}, next_ + 1);
+    const size_t first = next_;
+    paintSplit(canvas, Split{{}, darkness_.dark}, first + 1);
     for (size_t box = 0; box < lampBoxes_.size(); ++box) {
         const LampBox& night = lampBoxes_[box];
         const Rect& lamps = darkness_.lamps[box];
-        show(night.texture.get(), {cornersOf(lamps.intersection(screen_))}, across(lamps), 1,
-             night.brightens ? brightening() : modeOf(Blend::Normal),
+        show(night.texture.get(),
+             night.brightens ? shining(lamps, first + 1, groupEnd(first))
+                             : std::vector{cornersOf(lamps.intersection(screen_))},
+             across(lamps), 1, night.brightens ? brightening() : modeOf(Blend::Normal),
              Rect(night.at.x / night.room.x, night.at.y / night.room.y, lamps.width / night.room.x,
                   lamps.height / night.room.y));
     }
+}
+
+std::vector<GpuPainter::Corners> GpuPainter::shining(const Rect& box, size_t first, size_t end) const {
+    // The light adds nothing where no patch shows, as in the corners of a round one: so only the cells of the
+    // occlusion's grid that a patch's pieces reach are brightened.
+    constexpr int CELL = Occlusion::CELL;
+    const Rect seen = box.intersection(screen_);
+    const int left = static_cast<int>(seen.left()) / CELL;
+    const int top = static_cast<int>(seen.top()) / CELL;
+    const int columns = static_cast<int>(std::ceil(seen.right() / CELL)) - left;
+    const int rows = static_cast<int>(std::ceil(seen.bottom() / CELL)) - top;
+    std::vector<bool> shines(static_cast<size_t>(std::max(columns, 0) * std::max(rows, 0)));
+    for (size_t step = first; step < end; ++step) {
+        if (!takesAway(steps_[step]) || !reachOf(steps_[step]).intersects(seen)) continue;
+        for (const Rect& piece : occlusion_->visible(step)) {
+            const Rect part = piece.intersection(seen);
+            if (part.empty()) continue;
+            for (int row = static_cast<int>(part.top()) / CELL; row < std::ceil(part.bottom() / CELL); ++row) {
+                for (int column = static_cast<int>(part.left()) / CELL; column < std::ceil(part.right() / CELL);
+                     ++column) {
+                    shines[static_cast<size_t>((row - top) * columns + column - left)] = true;
+                }
+            }
+        }
+    }
+    Runs runs;
+    for (int row = 0; row < rows; ++row) {
+        Rect run;
+        for (int column = 0; column < columns; ++column) {
+            if (!shines[static_cast<size_t>(row * columns + column)]) {
+                runs.add(std::exchange(run, {}));
+                continue;
+            }
+            const Rect cell((left + column) * CELL, (top + row) * CELL, CELL, CELL);
+            run = run.united(cell.intersection(seen));
+        }
+        runs.add(run);
+    }
+    std::vector<Corners> pieces;
+    for (const Rect& piece : runs.pieces()) pieces.push_back(cornersOf(piece));
+    return pieces;
 }
 
 void GpuPainter::paintLampBoxes() {

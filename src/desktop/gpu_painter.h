@@ -103,6 +103,8 @@ private:
     bool darkens() const;
     /// Paints the night's layer just begun.
     void paintNight(const Canvas& canvas);
+    /// Where the patches of the night's steps from `first` to `end` show in the box on the screen.
+    std::vector<Corners> shining(const runtime::Rect& box, size_t first, size_t end) const;
     /// Paints the night in each of the lamps' boxes, before the frame: painting elsewhere during the frame would
     /// have the driver paint what it has of the frame first, and then go on.
     void paintLampBoxes();
