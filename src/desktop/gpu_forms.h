@@ -8,6 +8,7 @@
 #include "runtime/colour.h"
 #include "runtime/draw_list.h"
 #include "runtime/geometry.h"
+#include "runtime/pixel_grid.h"
 
 /// The forms in which the screen painter hands colours, places and blends to SDL.
 namespace desktop::gpu {
@@ -15,6 +16,17 @@ namespace desktop::gpu {
 /// Gives source × `source` + target × `target`, for premultiplied pixels.
 inline SDL_BlendMode mixing(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+/// Blends the colour, and leaves the alpha as it is.
+inline SDL_BlendMode onColour(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+/// What lies beneath, and that times what is drawn: brighter by up to twice.
+inline SDL_BlendMode brightening() {
+    return onColour(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE);
 }
 
 inline SDL_BlendMode modeOf(runtime::Blend blend) {
@@ -66,6 +78,16 @@ inline bool liesOnPixels(const runtime::Picture& picture, runtime::Point size, c
     const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
     return size == runtime::Point(picture.width(), picture.height()) && matrix.a == 1 && matrix.b == 0 &&
            matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
+}
+
+/// The pixels that an upright image or fill paints, wherever they lie.
+inline runtime::Rect reachOf(const runtime::draw::Step& step) {
+    if (const auto* image = std::get_if<runtime::draw::Image>(&step)) {
+        return runtime::pixelsWithin(image->matrix.apply(image->picture->core()));
+    }
+    if (const auto* fill = std::get_if<runtime::draw::Fill>(&step))
+        return runtime::pixelsWithin(fill->matrix.apply(fill->rect));
+    return {};
 }
 
 }  // namespace desktop::gpu

@@ -96,7 +96,7 @@ private:
     /// The picture as the layer being painted changes it, kept from the frame before if it was painted so then.
     SDL_Texture* tintedTexture(const std::shared_ptr<const runtime::Picture>& picture);
 
-    // The night, in gpu_night.cpp.
+    // The night, in gpu_night.cpp, and its lamps' boxes, in gpu_lamps.cpp.
     Darkness findDarkness() const;
     SDL_Color darkened(SDL_Color colour) const;
     /// Whether what is painted now lies under the night.
