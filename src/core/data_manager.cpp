@@ -82,6 +82,10 @@ std::vector<std::string> DataManager::keys() const {
     return place_ ? place_->keys() : std::vector<std::string>{};
 }
 
+void DataManager::markDamaged(std::string_view key) {
+    if (isKey(key)) damaged_.emplace(key);
+}
+
 void DataManager::saveData(std::string_view key, std::string_view value) {
     if (!isKey(key)) return;
     if (!place_) {

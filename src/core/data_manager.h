@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,17 @@ public:
     /// The keys under which something is stored; none before the place has been chosen.
     std::vector<std::string> keys() const;
 
+    /// Says that the text stored under the key was read as damaged, so that what could still be read of it by hand
+    /// is not lost when a write first replaces it.
+    void markDamaged(std::string_view key);
+
 private:
     void askForPermissions();
     void use(std::unique_ptr<SavePlace> place);
 
     std::unique_ptr<SavePlace> place_;
     std::map<std::string, std::string> waiting_;
+    std::set<std::string, std::less<>> damaged_;
     std::vector<Callback<>> whenReady_;
     Scope asking_;
 };

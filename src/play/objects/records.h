@@ -37,6 +37,7 @@ std::optional<Record> readRecord(const std::string& key, Record record = {}) {
         }
     } catch (const std::exception& error) {
         warn("DataManager", "the record \"", key, "\" is damaged: ", error.what());
+        DataManager::getInstance().markDamaged(key);
     }
     return std::nullopt;
 }
