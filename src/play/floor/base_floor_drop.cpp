@@ -68,7 +68,8 @@ void BaseFloor::layDown(InteractiveObj& item) {
             travel += out + forbidden_.pushOut(rect.moved(jump + travel + out));
         }
     }
-    if (travel != Point{}) item.moveBy(travel);
+    // What goes back from behind furniture, or is pushed up, rises where the child can see it go.
+    if (travel != Point{}) item.moveBy(travel, {}, Climb::Evenly);
     putItem(item, item.position() + travel);
 }
 

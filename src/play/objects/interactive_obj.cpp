@@ -125,12 +125,12 @@ void InteractiveObj::doAction(ActionInfo action) {
     }
 }
 
-void InteractiveObj::moveTo(Point target, Callback<> then) {
+void InteractiveObj::moveTo(Point target, Callback<> then, Climb climb) {
     setOut();
     heldUp_.reset();
     thrownOffAt_.reset();
     moveCompleteCallback_ = std::move(then);
-    motion_.add(position(), target);
+    motion_.add(position(), target, climb);
 }
 
 void InteractiveObj::forgetJourney() {

@@ -8,19 +8,26 @@
 
 namespace play {
 
+/// How a thing reaches a target against gravity.
+enum class Climb {
+    AtOnce,  ///< in one step, as into a holder's mouth
+    Evenly,  ///< at the pace of a slide, where the child should see it go
+};
+
 /// One pending motion: a target on one axis.
 struct PropVo {
     enum class Axis { X, Y };
 
     Axis name = Axis::X;
     double value = 0;
+    Climb climb = Climb::AtOnce;  ///< for Y
 };
 
 /// How a thing travels: sideways at an even pace, and down (or, if it floats, up) under gravity, with a bounce.
-/// A target against gravity is reached in one step.
+/// A target against gravity is reached as `Climb` says.
 class Motion {
 public:
-    void add(Point from, Point to);
+    void add(Point from, Point to, Climb climb = Climb::AtOnce);
     /// Forgets the targets; `halt` also forgets the speed.
     void clear() { propsVo_.clear(); }
     void halt();
@@ -32,6 +39,8 @@ public:
     Point step(Point position, Millis dt, int gravity);
 
 private:
+    /// Moves `position` along the prop's axis; true once it is there.
+    bool advance(const PropVo& prop, Point& position, Millis dt, int gravity);
     bool fall(double& y, double target, Millis dt, int gravity);
 
     std::vector<PropVo> propsVo_;
