@@ -56,20 +56,19 @@ void BaseFloor::layDown(InteractiveObj& item) {
     const Rect rect = item.getValidRect(*this);
     Point travel{0, CEILING - rect.top()};
     if (!item.isFloating()) {
-        const Point jump{shiftInto(FLOOR_MARGIN, FLOOR_MARGIN + setup_.viewWidth, rect.left(), rect.right()),
-                         -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
-        item.setPosition(item.position() + jump);
-        travel = forbidden_.pushOut(rect.moved(jump));
+        // Into the play zone, out of what is forbidden: all of it a way the child sees the thing go.
+        travel = {shiftInto(FLOOR_MARGIN, FLOOR_MARGIN + setup_.viewWidth, rect.left(), rect.right()),
+                  -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
+        travel += forbidden_.pushOut(rect.moved(travel));
         // A character stands tall enough to be seen over what it walks behind.
         const Rect drawn = item.boundsIn(*itemsLayer_).moved(travel);
-        const double bottom = rect.bottom() + jump.y + travel.y;
+        const double bottom = rect.bottom() + travel.y;
         if (const Point out = item.isPerson() ? Point{} : wayOutFromBehind(items_.layer(), item, drawn, bottom);
             out != Point{}) {
-            travel += out + forbidden_.pushOut(rect.moved(jump + travel + out));
+            travel += out + forbidden_.pushOut(rect.moved(travel + out));
         }
     }
-    // What goes back from behind furniture, or is pushed up, rises where the child can see it go.
-    if (travel != Point{}) item.moveBy(travel, {}, Climb::Evenly);
+    if (travel != Point{}) item.moveBy(travel);
     putItem(item, item.position() + travel);
 }
 

@@ -125,12 +125,12 @@ void InteractiveObj::doAction(ActionInfo action) {
     }
 }
 
-void InteractiveObj::moveTo(Point target, Callback<> then, Climb climb) {
+void InteractiveObj::moveTo(Point target, Callback<> then) {
     setOut();
     heldUp_.reset();
     thrownOffAt_.reset();
     moveCompleteCallback_ = std::move(then);
-    motion_.add(position(), target, climb);
+    motion_.add(position(), target);
 }
 
 void InteractiveObj::forgetJourney() {

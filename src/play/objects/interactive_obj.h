@@ -53,10 +53,8 @@ public:
 
     /// `then` replaces any earlier one. It runs when the motion is over, also if it was stopped. A finger that comes
     /// down on the thing puts both off: a tap lets them go on, a drag forgets them.
-    void moveTo(Point target, Callback<> then = {}, Climb climb = Climb::AtOnce);
-    void moveBy(Point offset, Callback<> then = {}, Climb climb = Climb::AtOnce) {
-        moveTo(position() + offset, std::move(then), climb);
-    }
+    void moveTo(Point target, Callback<> then = {});
+    void moveBy(Point offset, Callback<> then = {}) { moveTo(position() + offset, std::move(then)); }
     void stopMove() { motion_.clear(); }
     bool isMoving() const { return !motion_.isOver(); }
     /// Forgets its motion and what was to follow it, and stands upright at its natural size.

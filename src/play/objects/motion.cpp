@@ -15,11 +15,11 @@ bool slide(double& x, double target, Millis dt) {
 
 }  // namespace
 
-void Motion::add(Point from, Point to, Climb climb) {
+void Motion::add(Point from, Point to) {
     // An earlier fall goes on. An earlier slide does not: two that pull apart would never end.
     std::erase_if(propsVo_, [](const PropVo& prop) { return prop.name == PropVo::Axis::X; });
     propsVo_.push_back({PropVo::Axis::X, to.x});
-    propsVo_.push_back({PropVo::Axis::Y, to.y, climb});
+    propsVo_.push_back({PropVo::Axis::Y, to.y});
     if (to.y < from.y) yspeed_ = 0;
 }
 
@@ -37,9 +37,8 @@ Point Motion::step(Point position, Millis dt, int gravity) {
 
 bool Motion::advance(const PropVo& prop, Point& position, Millis dt, int gravity) {
     if (prop.name == PropVo::Axis::X) return slide(position.x, prop.value, dt);
-    const bool against = gravity * (prop.value - position.y) < 0;
-    return against && prop.climb == Climb::Evenly ? slide(position.y, prop.value, dt)
-                                                  : fall(position.y, prop.value, dt, gravity);
+    if (gravity * (prop.value - position.y) < 0) return slide(position.y, prop.value, dt);  // it climbs
+    return fall(position.y, prop.value, dt, gravity);
 }
 
 bool Motion::fall(double& y, double target, Millis dt, int gravity) {

@@ -8,26 +8,20 @@
 
 namespace play {
 
-/// How a thing reaches a target against gravity.
-enum class Climb {
-    AtOnce,  ///< in one step, as into a holder's mouth
-    Evenly,  ///< at the pace of a slide, where the child should see it go
-};
-
 /// One pending motion: a target on one axis.
 struct PropVo {
     enum class Axis { X, Y };
 
     Axis name = Axis::X;
     double value = 0;
-    Climb climb = Climb::AtOnce;  ///< for Y
 };
 
 /// How a thing travels: sideways at an even pace, and down (or, if it floats, up) under gravity, with a bounce.
-/// A target against gravity is reached as `Climb` says.
+/// A target against gravity is reached at the even pace too: whatever a thing is sent up to, out from behind furniture,
+/// back onto a desk's top or into a seat, the child sees it go there.
 class Motion {
 public:
-    void add(Point from, Point to, Climb climb = Climb::AtOnce);
+    void add(Point from, Point to);
     /// Forgets the targets; `halt` also forgets the speed.
     void clear() { propsVo_.clear(); }
     void halt();
