@@ -39,7 +39,7 @@ struct TouchedPointItem {
 struct DragEvent : Event {
     TouchedPointItem touchedPointItem;
     const IDropHandler* lastHandler = nullptr;  ///< only ever compared: it may have ended
-    Millis letGoAt = 0;                         ///< of a drop: when the thing was let go, maybe before it arrived
+    Millis letGoAt = now();                     ///< of a drop: when the thing was let go, maybe before it arrived
 };
 
 /// Bubbles to the main game screen, which takes the thing under the finger.
