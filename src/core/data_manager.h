@@ -19,6 +19,20 @@ namespace core {
 /// any other reads as nothing stored and writes nothing.
 class DataManager final : public Service<DataManager> {
 public:
+    /// While one lives, the store's writes are held back, and when the outermost ends they are stored as one: a kill at
+    /// any moment leaves all of them or none. Reads meanwhile give what they would store. One that ends by an exception
+    /// stores nothing, so the half of a leave that was made is not stored.
+    class Unit {
+    public:
+        Unit();
+        ~Unit();
+        Unit(const Unit&) = delete;
+        Unit& operator=(const Unit&) = delete;
+
+    private:
+        int exceptions_;
+    };
+
     /// Chooses the place for this launch: files, or a local store when Android refuses them.
     /// Until the user has answered, reads give nothing and writes wait.
     void init();
@@ -36,6 +50,9 @@ public:
 
     /// The keys under which something is stored; none before the place has been chosen.
     std::vector<std::string> keys() const;
+    /// Every text that is stored, and the older ones that a store not yet finished replaces: so long as one of them
+    /// names a file, it is still needed.
+    std::vector<std::string> texts() const;
 
     /// Says that the text stored under the key was read as damaged, so that what could still be read of it by hand
     /// is not lost when a write first replaces it.
@@ -44,10 +61,14 @@ public:
 private:
     void askForPermissions();
     void use(std::unique_ptr<SavePlace> place);
+    /// Leaves out what is stored already.
+    void store(Writes writes);
 
     std::unique_ptr<SavePlace> place_;
     std::map<std::string, std::string> waiting_;
     std::set<std::string, std::less<>> damaged_;
+    int units_ = 0;
+    Writes held_;
     std::vector<Callback<>> whenReady_;
     Scope asking_;
 };
