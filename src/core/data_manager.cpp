@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_aside.h"
 #include "native/permission_request.h"
 #include "runtime/log.h"
 
@@ -83,7 +84,10 @@ std::vector<std::string> DataManager::keys() const {
 }
 
 std::vector<std::string> DataManager::texts() const {
-    return place_ ? place_->texts() : std::vector<std::string>{};
+    if (!place_) return {};
+    std::vector<std::string> texts = place_->texts();
+    std::ranges::move(keptAside(), std::back_inserter(texts));
+    return texts;
 }
 
 void DataManager::markDamaged(std::string_view key) {
@@ -107,6 +111,15 @@ void DataManager::saveData(std::string_view key, std::string_view value) {
 void DataManager::store(Writes writes) {
     std::erase_if(writes, [&](const auto& write) { return place_->read(write.first) == write.second; });
     if (writes.empty()) return;
+    for (const auto& [key, value] : writes) {
+        const auto damaged = damaged_.find(key);
+        if (damaged == damaged_.end()) continue;
+        if (const auto text = place_->read(key); text && !keepAside(key, *text)) {
+            warn("DataManager", "nothing is stored, because the damaged record \"", key, "\" cannot be kept aside");
+            return;
+        }
+        damaged_.erase(damaged);
+    }
     place_->write(writes);
 }
 

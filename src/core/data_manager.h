@@ -50,18 +50,18 @@ public:
 
     /// The keys under which something is stored; none before the place has been chosen.
     std::vector<std::string> keys() const;
-    /// Every text that is stored, and the older ones that a store not yet finished replaces: so long as one of them
-    /// names a file, it is still needed.
+    /// Every text that is stored or kept aside, and the older ones that a store not yet finished replaces: so long as
+    /// one of them names a file, it is still needed.
     std::vector<std::string> texts() const;
 
-    /// Says that the text stored under the key was read as damaged, so that what could still be read of it by hand
-    /// is not lost when a write first replaces it.
+    /// Says that the text stored under the key was read as damaged. Before a write first replaces it, it is kept aside,
+    /// so that what could still be read of it by hand is not lost.
     void markDamaged(std::string_view key);
 
 private:
     void askForPermissions();
     void use(std::unique_ptr<SavePlace> place);
-    /// Leaves out what is stored already.
+    /// Leaves out what is stored already, and keeps aside the damaged texts that it replaces.
     void store(Writes writes);
 
     std::unique_ptr<SavePlace> place_;

@@ -164,6 +164,46 @@ TEST(DataManager, ADamagedJournalIsLeftOutWithAWarning) {
     EXPECT_FALSE(disk.exists("data/photos/pic1.txt"));
 }
 
+TEST(DataManager, KeepsADamagedTextAsideOnceBeforeAWriteReplacesIt) {
+    for (const auto& prepare : {std::function<void(sim::SimDevice&)>(), {refuseStorage}}) {
+        sim::Simulator game({.prepare = prepare});
+        game.wait(1);
+        sim::Disk& disk = game.device().disk;
+        const auto damage = [&](const std::string& text) {
+            saveData("store_huati", text);
+            relaunch(game);
+            DataManager::getInstance().markDamaged("store_huati");
+        };
+
+        damage(R"([{"x":NaN}])");
+        saveData("store_huati", R"([{"x":NaN}])");  // which replaces nothing
+        EXPECT_THAT(disk.list("damaged"), IsEmpty());
+        saveData("store_huati", "[]");
+        saveData("store_huati", "[1]");
+        EXPECT_EQ(disk.read("damaged/store_huati.txt"), R"([{"x":NaN}])");
+
+        damage("[[[");
+        disk.fails = [](Step step, std::string_view path) {
+            return step != Step::Read && path.starts_with("damaged/");
+        };
+        saveData("store_huati", "[]");
+        EXPECT_EQ(readData("store_huati"), "[[[");  // so the only copy is not lost
+        disk.fails = nullptr;
+        {
+            const DataManager::Unit leave;
+            saveData("store_huati", "[]");
+            saveData("other", "[]");
+        }
+        damage(R"([{"x":NaN}])");  // as before, so kept already
+        saveData("store_huati", "[]");
+        EXPECT_THAT(disk.list("damaged"), ElementsAre("store_huati.2.txt", "store_huati.txt"));
+        EXPECT_EQ(disk.read("damaged/store_huati.2.txt"), "[[[");
+        EXPECT_EQ(readData("other"), "[]");
+        EXPECT_THAT(game.events().names(Kind::Warning),
+                    ElementsAre(HasSubstr("damaged/store_huati.2.txt"), HasSubstr("cannot be kept aside")));
+    }
+}
+
 TEST(DataManager, WritesNeitherAnUnchangedValueNorABadKey) {
     sim::Simulator game;
     saveData("key", "value");

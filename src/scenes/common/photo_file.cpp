@@ -106,7 +106,7 @@ void PhotoFile::removeUnnamed() {
     if (names.empty()) return;
 
     // A record names a photo by its file's name as a JSON text: "pic1703030303030". Any record counts, whatever its
-    // shape, even a damaged one.
+    // shape, even a damaged one or one kept aside.
     const std::vector<std::string> records = store.texts();
     for (const std::string& name : names) {
         const std::string quoted = concat("\"", name, "\"");

@@ -8,6 +8,8 @@ namespace {
 
 using common::Photo;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PhotoBooth : public support::ParkTest {
 protected:
@@ -123,6 +125,27 @@ TEST_F(PhotoBooth, AFileGoesOnlyOnceNoRecordOnTheDiskNamesIt) {
     leave();
     EXPECT_FALSE(exists(usedUp));
     EXPECT_TRUE(exists(kept));
+}
+
+TEST_F(PhotoBooth, AFloorListReadAsDamagedIsKeptAsideWithThePrintsItNames) {
+    Photo& photo = shoot();
+    const std::string name = photo.getName();
+    carry(photo, {3300, 860});
+    leave();
+    std::string list = disk().read("data/store_bengchuang.txt").value();
+    list.insert(list.rfind(']'), ",NaN");
+    disk().write("data/store_bengchuang.txt", list);
+
+    openScene(FACTORY);  // as at the first visit
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("\"store_bengchuang\" is damaged")));
+    EXPECT_EQ(photos(), 0);
+    leave();
+    EXPECT_EQ(disk().read("damaged/store_bengchuang.txt"), list);
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
+    openScene(FACTORY);
+    leave();
+    EXPECT_THAT(disk().list("damaged"), ElementsAre("store_bengchuang.txt"));
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
 }
 
 TEST_F(PhotoBooth, ARowWithoutASoundFileOfItsOwnVanishes) {
