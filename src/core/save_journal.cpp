@@ -19,11 +19,10 @@ std::optional<std::string_view> line(std::string_view& text) {
     return found;
 }
 
-std::optional<size_t> number(std::string_view digits) {
-    size_t value = 0;
+bool readNumber(std::string_view digits, size_t& value) {
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    return error == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -41,10 +40,13 @@ std::optional<Writes> readJournal(std::string_view text) {
     while (text != END) {
         const auto key = line(text);
         const auto digits = line(text);
-        const auto length = digits ? number(*digits) : std::nullopt;
-        if (!key || !isKey(*key) || !length || *length >= text.size() || text[*length] != '\n') return std::nullopt;
-        writes.insert_or_assign(std::string(*key), std::string(text.substr(0, *length)));
-        text.remove_prefix(*length + 1);
+        size_t length = 0;
+        if (!key || !isKey(*key) || !digits || !readNumber(*digits, length) || length >= text.size() ||
+            text[length] != '\n') {
+            return std::nullopt;
+        }
+        writes.insert_or_assign(std::string(*key), std::string(text.substr(0, length)));
+        text.remove_prefix(length + 1);
     }
     return writes;
 }
