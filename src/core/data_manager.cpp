@@ -87,6 +87,7 @@ std::vector<std::string> DataManager::texts() const {
     if (!place_) return {};
     std::vector<std::string> texts = place_->texts();
     std::ranges::move(keptAside(), std::back_inserter(texts));
+    for (const auto& [key, value] : unstored_) texts.push_back(value);
     return texts;
 }
 
@@ -109,6 +110,7 @@ void DataManager::saveData(std::string_view key, std::string_view value) {
 }
 
 void DataManager::store(Writes writes) {
+    for (const auto& [key, value] : writes) unstored_.erase(key);
     std::erase_if(writes, [&](const auto& write) { return place_->read(write.first) == write.second; });
     if (writes.empty()) return;
     for (const auto& [key, value] : writes) {
@@ -116,11 +118,11 @@ void DataManager::store(Writes writes) {
         if (damaged == damaged_.end()) continue;
         if (const auto text = place_->read(key); text && !keepAside(key, *text)) {
             warn("DataManager", "nothing is stored, because the damaged record \"", key, "\" cannot be kept aside");
-            return;
+            return unstored_.merge(std::move(writes));
         }
         damaged_.erase(damaged);
     }
-    place_->write(writes);
+    if (!place_->write(writes)) unstored_.merge(std::move(writes));
 }
 
 DataManager::Unit::Unit() : exceptions_(std::uncaught_exceptions()) {

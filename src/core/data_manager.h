@@ -50,8 +50,8 @@ public:
 
     /// The keys under which something is stored; none before the place has been chosen.
     std::vector<std::string> keys() const;
-    /// Every text that is stored or kept aside, and the older ones that a store not yet finished replaces: so long as
-    /// one of them names a file, it is still needed.
+    /// Every text that is stored or kept aside, the older ones that a store not yet finished replaces, and those that
+    /// could not be stored, which the game still holds: so long as one of them names a file, it is still needed.
     std::vector<std::string> texts() const;
 
     /// Says that the text stored under the key was read as damaged. Before a write first replaces it, it is kept aside,
@@ -61,7 +61,7 @@ public:
 private:
     void askForPermissions();
     void use(std::unique_ptr<SavePlace> place);
-    /// Leaves out what is stored already, and keeps aside the damaged texts that it replaces.
+    /// Leaves out what is stored already, keeps aside the damaged texts that it replaces, and remembers what fails.
     void store(Writes writes);
 
     std::unique_ptr<SavePlace> place_;
@@ -69,6 +69,8 @@ private:
     std::set<std::string, std::less<>> damaged_;
     int units_ = 0;
     Writes held_;
+    /// Values that could not be stored, until a later write of their key is.
+    Writes unstored_;
     std::vector<Callback<>> whenReady_;
     Scope asking_;
 };

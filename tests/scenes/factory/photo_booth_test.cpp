@@ -127,6 +127,30 @@ TEST_F(PhotoBooth, AFileGoesOnlyOnceNoRecordOnTheDiskNamesIt) {
     EXPECT_TRUE(exists(kept));
 }
 
+TEST_F(PhotoBooth, AFileStaysWhileOnlyALeaveThatCouldNotBeStoredNamesIt) {
+    Photo& photo = shoot();
+    const std::string name = photo.getName();
+    carry(photo, person(A_FOX), Point{30, -25} - photo.getValidRect(photo).centre());
+    settle();
+    ASSERT_TRUE(photo.isWithin(person(A_FOX)));
+    disk().fails = [](sim::Disk::Step step, std::string_view path) {
+        return step == sim::Disk::Step::Rename && path == "data/journal";
+    };
+    leave();  // which stores nothing, while the fox goes on holding the print
+    disk().fails = {};
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("data/journal")));
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
+
+    openScene(FACTORY);
+    leave();
+    game.relaunch();
+    openScene(FACTORY);
+    const auto held = park::allIn<Photo>(person(A_FOX));
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held.at(0)->getName(), name);
+    EXPECT_EQ(fileOf(*held.at(0)).size(), 19448);
+}
+
 TEST_F(PhotoBooth, AFloorListReadAsDamagedIsKeptAsideWithThePrintsItNames) {
     Photo& photo = shoot();
     const std::string name = photo.getName();
