@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_aside.h"
 #include "core/save_journal.h"
 #include "core/vocabulary.h"
 #include "device/device.h"
@@ -112,13 +113,17 @@ public:
         if (store_["version"] == VERSION) return;
         store_.set("version", VERSION);
         store_.set("fdata", device::Value::Record());
-        store_.flush();
+        if (isKeptAside()) store_.flush();
     }
 
     std::optional<std::string> read(std::string_view key) const override { return store_["fdata"][key].text(); }
 
     /// The store is one file, written whole.
     bool write(const Writes& writes) override {
+        if (!isKeptAside()) {
+            warn("DataManager", "nothing is stored, because the damaged local store cannot be kept aside");
+            return false;
+        }
         device::Value before = store_["fdata"];
         device::Value after = before;
         for (const auto& [key, value] : writes) after.set(key, value);
@@ -137,7 +142,15 @@ public:
     }
 
 private:
-    device::LocalStore& store_ = device::LocalStore::open("frolvane_data");
+    static constexpr std::string_view NAME = "frolvane_data";
+
+    /// A store that could not be read is kept aside before it is first written over, as any damaged record is.
+    bool isKeptAside() const {
+        const auto& unreadable = store_.unreadable();
+        return !unreadable || keepAside(NAME, *unreadable);
+    }
+
+    device::LocalStore& store_ = device::LocalStore::open(NAME);
 };
 
 }  // namespace

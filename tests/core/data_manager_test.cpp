@@ -270,6 +270,30 @@ TEST(DataManager, WritesWaitForBothPermissionAnswers) {
                 ElementsAre(HasSubstr("\"earlier\" is read before"), HasSubstr("\"earlier\" holds a value")));
 }
 
+TEST(DataManager, ALocalStoreThatCannotBeReadIsKeptAsideBeforeItIsWrittenOver) {
+    sim::Simulator game({.prepare = refuseStorage});
+    game.wait(1);
+    sim::Disk& disk = game.device().disk;
+    const std::string damaged = R"({"version":"1.0.0","fdata":{"store_huati":"[{\"file\":\"pic1\")";
+    disk.write("stores/frolvane_data.json", damaged);
+    disk.fails = [](Step step, std::string_view path) { return step != Step::Read && path.starts_with("damaged/"); };
+    relaunch(game);
+    saveData("key", "value");
+    EXPECT_EQ(disk.read("stores/frolvane_data.json"), damaged);  // the only copy
+    EXPECT_THAT(game.events().take(Kind::Warning),
+                ElementsAre(HasSubstr("frolvane_data is damaged"), HasSubstr("damaged/frolvane_data.txt"),
+                            HasSubstr("damaged/frolvane_data.txt"), HasSubstr("cannot be kept aside")));
+
+    disk.fails = nullptr;
+    saveData("key", "value");
+    EXPECT_EQ(disk.read("damaged/frolvane_data.txt"), damaged);
+    EXPECT_THAT(DataManager::getInstance().texts(), testing::Contains(damaged));
+    relaunch(game);
+    EXPECT_EQ(readData("key"), "value");
+    EXPECT_THAT(disk.list("damaged"), ElementsAre("frolvane_data.txt"));
+    EXPECT_THAT(game.events().names(Kind::Warning), IsEmpty());
+}
+
 TEST(DataManager, WithNobodyToAskForPermissionItUsesFiles) {
     sim::Simulator game({.prepare = [](sim::SimDevice& device) { device.natives.remove(sim::PERMISSIONS); }});
     saveData("key", "value");
