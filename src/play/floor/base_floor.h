@@ -58,6 +58,8 @@ private:
     bool isRedrop(const InteractiveObj& item);
     bool canHandleDrop(InteractiveObj& item, const IDropHandler* lastHandler);
     void layDown(InteractiveObj& item);
+    /// How far a thing that would rest with its box at `rect` must move for a finger to reach it.
+    Point wayIntoReach(const InteractiveObj& item, const Rect& rect) const;
 
     FloorSetup setup_;
     std::shared_ptr<Container> itemsLayer_ = make<Container>();
