@@ -5,6 +5,7 @@
 #include "core/log_app.h"
 #include "core/sound_ctrller.h"
 #include "minigames/mini_game.h"
+#include "play/floor/reach.h"
 #include "promo/cross_promo.h"
 #include "promo/treasure_map.h"
 #include "runtime/library.h"
@@ -15,6 +16,7 @@
 #include "services/version_checker.h"
 #include "shell/curtain.h"
 #include "shell/design_fit.h"
+#include "shell/game/fixed_buttons.h"
 #include "shell/game/special_mht.h"
 #include "shell/screens/book_selector.h"
 
@@ -33,6 +35,7 @@ promo::CrossPromo& buttons() {
 GameApp::GameApp() : IClipActivity("GameApp") {
     addChildAt(CollectionPage::getInstance(), childIndex(selectLayer_));
     buttons().onBack = {*this, &GameApp::back2Hall};
+    play::ScreenButtons::getInstance().areas = [this] { return fixedButtonAreas(gameLayer_); };
     layOut();
     ScreenSolution::getInstance().addListener({*this, &GameApp::layOut});
     on(ADDED_TO_STAGE, {*this, [this] {
