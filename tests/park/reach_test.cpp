@@ -12,7 +12,8 @@ namespace {
 
 struct Scene {
     int number;
-    /// Small things that lie about in it, of which one is taken while the one before is used up or kept.
+    /// Small things that lie about in it, or a holder that hands them out, of which one is taken while the one before
+    /// is used up or kept. A balloon floats up under the buttons at the top.
     std::vector<const char*> things;
 };
 void PrintTo(const Scene& scene, std::ostream* out) {
@@ -96,15 +97,13 @@ TEST_P(Reach, WhatIsLetGoUnderAButtonAtAnEndOfTheSceneCanBePickedUpAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySceneAndShape, Reach,
-    testing::Combine(
-        testing::Values(Scene{1,
-                              {"ui.dating.RBubble1", "ui.dating.RBubble2", "ui.dating.RBubble3", "ui.dating.RBubble4",
-                               "ui.dating.RBubble5", "ui.dating.Toy5", "ui.dating.Toy4"}},
-                        Scene{2, {"ui.bcgc.JiMu1"}}, Scene{3, {"ui.huwai.PiaoLiuPing"}},
-                        Scene{4, {"ui.youxiting.Strawberry"}},
-                        Scene{5, {"ui.juesebanyan.LittleFlower", "ui.hats.Hat25"}}, Scene{6, {"ui.youxiting.Coin"}},
-                        Scene{7, {"ui.yongchi.Cupcake3", "ui.yongchi.Cupcake1", "ui.yongchi.Cake3"}}),
-        testing::Values(1920.0, 1440.0, 2520.0)),
+    testing::Combine(testing::Values(Scene{1, {"ui.dating.RBubbles", "ui.dating.Toy5", "ui.dating.Toy4"}},
+                                     Scene{2, {"ui.bcgc.JiMu1"}}, Scene{3, {"ui.huwai.PiaoLiuPing"}},
+                                     Scene{4, {"ui.youxiting.Strawberry"}},
+                                     Scene{5, {"ui.juesebanyan.LittleFlower", "ui.hats.Hat25"}},
+                                     Scene{6, {"ui.youxiting.Coin"}},
+                                     Scene{7, {"ui.yongchi.Cupcake3", "ui.yongchi.Cupcake1", "ui.yongchi.Cake3"}}),
+                     testing::Values(1920.0, 1440.0, 2520.0)),
     [](const auto& info) { return concat("Scene", std::get<0>(info.param).number, "At", std::get<1>(info.param)); });
 
 }  // namespace
