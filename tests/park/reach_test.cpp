@@ -1,6 +1,7 @@
 #include "books/collection_page.h"
 #include "play/characters/person_panel.h"
 #include "play/floor/measures.h"
+#include "play/floor/reach.h"
 #include "promo/cross_promo.h"
 #include "runtime/stage.h"
 #include "support/park_test.h"
@@ -94,6 +95,34 @@ TEST_P(Reach, WhatIsLetGoUnderAButtonAtAnEndOfTheSceneCanBePickedUpAgain) {
         }
     }
 }
+
+class EarlierSave : public support::ParkTest, public testing::WithParamInterface<double> {
+protected:
+    EarlierSave() : ParkTest({.width = GetParam()}) {}
+};
+
+TEST_P(EarlierSave, WhatAnEarlierVersionLeftUnderTheTrayButtonComesBackWithinReach) {
+    constexpr int POOL = 7;
+    openScene(POOL);
+    ScreenButtons::getInstance().areas = nullptr;  // as it was before the floors knew of the buttons
+    pickUp(find("ui.yongchi.Cupcake3"));
+    holdAt({960, 700});
+    look(0);
+    holdAt({90, 1079});
+    letGo();
+    settle();
+    InteractiveObj& lost = find<InteractiveObj>("ui.yongchi.Cupcake3");
+    ASSERT_LT(scenePoint(lost).x, 200);
+    ASSERT_THROW(pickUp(lost), park::Stuck);
+
+    comeBackTo(POOL);
+    look(0);
+    InteractiveObj& cupcake = find<InteractiveObj>("ui.yongchi.Cupcake3");
+    ASSERT_LT(scenePoint(cupcake).x, 300);
+    EXPECT_NO_THROW(pickUp(cupcake));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, EarlierSave, testing::Values(1920.0, 1440.0, 2520.0));
 
 INSTANTIATE_TEST_SUITE_P(
     EverySceneAndShape, Reach,

@@ -39,6 +39,9 @@ public:
     void handleDrop(InteractiveObj& item, const IDropHandler* lastHandler = nullptr);
     /// Tells the characters that a thing is being dragged about.
     void handleEnter(InteractiveObj& item);
+    /// Moves what a save left under one of the screen's fixed buttons, at an end, back within reach. Called once the
+    /// buttons stand over the scene.
+    void bringIntoReach();
 
     void putItem(SceneItem& item, Point point) override;
     void removeItem(SceneItem& item) override;

@@ -70,6 +70,17 @@ void BaseFloor::layDown(InteractiveObj& item) {
     putItem(item, item.position() + travel);
 }
 
+void BaseFloor::bringIntoReach() {
+    for (SceneItem* each : items_.all()) {
+        auto* thing = each->as<InteractiveObj>();
+        const Point way = thing ? wayIntoReach(*thing, thing->getValidRect(*this)) : Point{};
+        if (way == Point{}) continue;
+        thing->setPosition(thing->position() + way);
+        thing->sceneInfo->position += way;
+        if (thing->parent() == itemsLayer_.get()) putItem(*thing, thing->sceneInfo->position);  // in its depth again
+    }
+}
+
 Point BaseFloor::wayIntoReach(const InteractiveObj& item, const Rect& rect) const {
     const auto& buttons = ScreenButtons::getInstance().areas;
     if (!buttons) return {};

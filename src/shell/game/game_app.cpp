@@ -89,6 +89,7 @@ void GameApp::enterScene(const ExEvent<int>& choice) {
     camera_.frame(info().width, info().anchorX);
     host_.show();
     tray_.open(info().key, *curStore());
+    curStore()->bringIntoReach();
     SoundCtrller::getInstance().showMusic(info().bg);
 
     gameLayer_.setVisible(true);
