@@ -80,14 +80,4 @@ inline bool liesOnPixels(const runtime::Picture& picture, runtime::Point size, c
            matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
 }
 
-/// The pixels that an upright image or fill paints, wherever they lie.
-inline runtime::Rect reachOf(const runtime::draw::Step& step) {
-    if (const auto* image = std::get_if<runtime::draw::Image>(&step)) {
-        return runtime::pixelsWithin(image->matrix.apply(image->picture->core()));
-    }
-    if (const auto* fill = std::get_if<runtime::draw::Fill>(&step))
-        return runtime::pixelsWithin(fill->matrix.apply(fill->rect));
-    return {};
-}
-
 }  // namespace desktop::gpu
