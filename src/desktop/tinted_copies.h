@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "desktop/texture_memory.h"
+#include "desktop/frame_textures.h"
 #include "runtime/colour.h"
 #include "runtime/picture.h"
 
@@ -12,34 +10,27 @@ namespace desktop {
 
 /// Pictures with their colours changed, each in a texture of its own, as a group that makes silhouettes of them shows
 /// them. A copy is kept while each frame shows it.
-class TintedCopies final : public TextureMemory::Keeper {
+class TintedCopies {
 public:
     /// Its textures count in `memory`, which must outlive it.
-    TintedCopies(SDL_Renderer& renderer, TextureMemory& memory);
+    TintedCopies(SDL_Renderer& renderer, TextureMemory& memory) : renderer_(renderer), kept_(memory) {}
 
     /// The picture with each premultiplied pixel changed as `by` changes it.
     SDL_Texture* find(const std::shared_ptr<const runtime::Picture>& picture, const runtime::ColourTransform& by);
     /// Lets go of the copies that the frame did not show.
-    void endFrame();
-    void clear();
-
-    size_t bytes() const override;
-    std::optional<std::uint64_t> oldest() const override;
-    void dropOldest() override;
+    void endFrame() { kept_.endFrame(); }
+    void clear() { kept_.clear(); }
 
 private:
-    struct Copy {
+    struct Key {
         std::shared_ptr<const runtime::Picture> picture;
         unsigned version = 0;
         runtime::ColourTransform by;
-        Texture texture;
+        bool operator==(const Key&) const = default;
     };
 
     SDL_Renderer& renderer_;
-    TextureMemory& memory_;
-    std::vector<Copy> copies_;  ///< of the frame being painted
-    std::vector<Copy> old_;     ///< of the frame before
-    std::uint64_t oldFrame_ = 0;
+    FrameTextures<Key> kept_;
 };
 
 }  // namespace desktop
