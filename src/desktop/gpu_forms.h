@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "desktop/night_plan.h"
 #include "desktop/sdl.h"
 #include "runtime/colour.h"
 #include "runtime/draw_list.h"
@@ -44,6 +45,11 @@ inline Uint8 toByte(double channel) {
 inline SDL_Color premultiplied(const runtime::Colour& colour) {
     const double alpha = colour.alpha;
     return {toByte(colour.red * alpha), toByte(colour.green * alpha), toByte(colour.blue * alpha), toByte(alpha)};
+}
+
+/// The colour beneath the night, as the night leaves it.
+inline SDL_Color darkened(SDL_Color colour, const NightPlan& night) {
+    return {night.darkened(colour.r), night.darkened(colour.g), night.darkened(colour.b), colour.a};
 }
 
 inline SDL_Rect toSdl(const runtime::Rect& pixels) {

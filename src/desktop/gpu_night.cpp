@@ -84,17 +84,14 @@ bool GpuPainter::canBrighten(SDL_Renderer& renderer) {
         [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(&renderer, mode) == 0; });
 }
 
-SDL_Color GpuPainter::darkened(SDL_Color colour) const {
-    return {night_.darkened(colour.r), night_.darkened(colour.g), night_.darkened(colour.b), colour.a};
-}
-
-void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode mode) {
-    night_.eachPartUnder(area, screen_,
-                         [&](const Rect& part, bool lit) { fillRect(part, lit ? colour : darkened(colour), mode); });
+void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode mode, const NightPlan& night) {
+    night.eachPartUnder(area, screen_, [&](const Rect& part, bool lit) {
+        fillRect(part, lit ? colour : darkened(colour, night), mode);
+    });
 }
 
 void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                              double alpha, SDL_BlendMode mode, const Rect& place) {
+                              double alpha, SDL_BlendMode mode, const Rect& place, const NightPlan& night) {
     // Each part is shown darkened where the night lies over it, as if by the night itself.
     std::vector<Corners>& dark = darkParts_;
     std::vector<Corners>& lit = litParts_;
@@ -106,11 +103,10 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
             slanted.push_back(corners);
             continue;
         }
-        night_.eachPartUnder(Rect::spanning(corners[0], corners[2]), screen_, [&](const Rect& part, bool inLight) {
-            (inLight ? lit : dark).push_back(cornersOf(part));
-        });
+        night.eachPartUnder(Rect::spanning(corners[0], corners[2]), screen_,
+                            [&](const Rect& part, bool inLight) { (inLight ? lit : dark).push_back(cornersOf(part)); });
     }
-    draw(texture, dark, toTexture, alpha, night_.remains, mode, place);
+    draw(texture, dark, toTexture, alpha, night.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
     if (slanted.empty()) return;
     // Cut along the lamps' boxes that they meet, so that no clip ends a batch.
@@ -118,11 +114,11 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
     dark.clear();
     lit.clear();
-    night_.eachPartUnder(clip_.intersection(pixelsAround(reach)), screen_, [&](const Rect& part, bool inLight) {
+    night.eachPartUnder(clip_.intersection(pixelsAround(reach)), screen_, [&](const Rect& part, bool inLight) {
         for (const Corners& corners : slanted)
             std::ranges::copy(cut(corners, part), std::back_inserter(inLight ? lit : dark));
     });
-    draw(texture, dark, toTexture, alpha, night_.remains, mode, place);
+    draw(texture, dark, toTexture, alpha, night.remains, mode, place);
     draw(texture, lit, toTexture, alpha, 255, mode, place);
 }
 

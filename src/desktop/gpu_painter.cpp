@@ -71,13 +71,13 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
 
     select(screen);
     const SDL_Color colour = premultiplied(background);
-    clear(night_ ? darkened(colour) : colour);
+    clear(night_ ? darkened(colour, night_) : colour);
     for (const Rect& rect : night_.lit) {
         for (const Rect& piece : occlusion.bare(rect)) fillRect(piece, colour, SDL_BLENDMODE_NONE);
     }
     if (night_) {
         Canvas beneath = screen;
-        beneath.beneathNight = true;
+        beneath.beneath = &night_;
         paintSteps(beneath, night_.layer);
         next_ = night_.layer + 1;
         paintNight(screen);
@@ -355,7 +355,7 @@ void GpuPainter::clear(SDL_Color colour) {
 
 void GpuPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode, const Canvas& canvas) {
     if (area.empty()) return;
-    if (canvas.beneathNight) return fillDarkened(area, colour, mode);
+    if (canvas.beneath) return fillDarkened(area, colour, mode, *canvas.beneath);
     fillRect(area, colour, mode);
 }
 
@@ -370,7 +370,7 @@ void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode, const Canvas& canvas, const Rect& place) {
     if (!texture) return;
-    if (canvas.beneathNight) return showDarkened(texture, quadrangles, toTexture, alpha, mode, place);
+    if (canvas.beneath) return showDarkened(texture, quadrangles, toTexture, alpha, mode, place, *canvas.beneath);
     draw(texture, quadrangles, toTexture, alpha, 255, mode, place);
 }
 

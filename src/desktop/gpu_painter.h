@@ -53,7 +53,7 @@ private:
         size_t depth = 0;  ///< of layers
         runtime::Rect clip;
         const std::vector<runtime::Rect>* region = nullptr;  ///< to which the pieces of images and fills are kept
-        bool beneathNight = false;  ///< whether it is painted darkened, as the planned night would darken it
+        const NightPlan* beneath = nullptr;  ///< the planned night that lies over it, as which all on it is darkened
     };
 
     /// Where an image's pixels are read from, and how.
@@ -105,10 +105,9 @@ private:
     void paintLampBox(const LampBoxes::Box& box);
     /// Whether the renderer blends as the light in the lamps' boxes needs.
     static bool canBrighten(SDL_Renderer& renderer);
-    SDL_Color darkened(SDL_Color colour) const;
-    void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
+    void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode, const NightPlan& night);
     void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-                      double alpha, SDL_BlendMode mode, const runtime::Rect& place);
+                      double alpha, SDL_BlendMode mode, const runtime::Rect& place, const NightPlan& night);
 
     /// What is worth painting of the step just taken.
     std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
@@ -122,11 +121,11 @@ private:
     void select(const Canvas& canvas);
     /// The whole target, whatever part of it is open. Much quicker than a fill.
     void clear(SDL_Color colour);
-    /// Fills the area on the canvas, darkened if the canvas lies beneath the night.
+    /// Fills the area on the canvas, darkened where the canvas lies beneath a night.
     void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode, const Canvas& canvas);
     void fillRect(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode);
-    /// Shows the texture, or the part of it in `place`, in each quadrangle of the canvas, darkened if the canvas lies
-    /// beneath the night. `toTexture` leads from there to the coordinates of that part, 0 to 1.
+    /// Shows the texture, or the part of it in `place`, in each quadrangle of the canvas, darkened where the canvas
+    /// lies beneath a night. `toTexture` leads from there to the coordinates of that part, 0 to 1.
     void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
               double alpha, SDL_BlendMode mode, const Canvas& canvas, const runtime::Rect& place = WHOLE);
     void draw(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,

@@ -251,5 +251,14 @@ TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
     }
 }
 
+TEST_F(ScenePainting, ASilhouetteIsKeptOnlyInItsTintedCopy) {
+    GpuPainter painter(*renderer_);
+    const auto shadow = drawnPicture(1200, 800, false);
+    const DrawList list{draw::Layer{.area = {0, 0, 1200, 800}, .colour = ColourTransform::tint(Colour::rgb(0x55364a))},
+                        draw::Image{.picture = shadow}, draw::End{}};
+    shown(painter, list);
+    EXPECT_EQ(painter.mostTextureBytes(), size_t{4} * 1200 * 800);
+}
+
 }  // namespace
 }  // namespace desktop

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/gpu_painter.h"
+#include "desktop/lamp_boxes.h"
 #include "desktop/patches.h"
 #include "desktop/screen_painter.h"
 #include "runtime/bitmap_painter.h"
@@ -231,6 +232,28 @@ TEST_P(ScreenPainting, EveryKeeperOfTexturesSharesOneBudgetOldestFirst) {
     EXPECT_NE(patches.paint(dot, {20, 0, 10, 10}), nullptr);
     EXPECT_EQ(memory.bytes(), 1400);
     EXPECT_EQ(memory.most(), 1400);
+}
+
+TEST_P(ScreenPainting, ALampBoxOutOfUseIsLetGoAfterAWhile) {
+    TextureMemory memory;
+    LampBoxes boxes(*renderer_, memory);
+    const DrawList band{draw::Fill{.rect = {0, 0, 100, 80}, .colour = {.alpha = 0.3}}};
+    bool fresh = false;
+    boxes.beginFrame();
+    boxes.take(band, {0, 0, 100, 80}, false, fresh);
+    EXPECT_TRUE(fresh);
+    constexpr size_t BOX_BYTES = 4 * 128 * 128;  // with room to spare
+    const auto frameWithoutIt = [&] {
+        boxes.endFrame();
+        memory.endFrame();
+        boxes.beginFrame();
+    };
+    while (memory.frame() < LampBoxes::SPARE_FRAMES) frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), BOX_BYTES) << "kept while it may serve again soon";
+    frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), BOX_BYTES);
+    frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), 0);
 }
 
 TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
