@@ -91,7 +91,8 @@ void GpuPainter::fillDarkened(const Rect& area, SDL_Color colour, SDL_BlendMode 
 }
 
 void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                              double alpha, SDL_BlendMode mode, const Rect& place, const NightPlan& night) {
+                              double alpha, SDL_BlendMode mode, const Canvas& canvas, const Rect& place) {
+    const NightPlan& night = *canvas.beneath;
     // Each part is shown darkened where the night lies over it, as if by the night itself.
     std::vector<Corners>& dark = darkParts_;
     std::vector<Corners>& lit = litParts_;
@@ -114,7 +115,7 @@ void GpuPainter::showDarkened(SDL_Texture* texture, const std::vector<Corners>& 
     for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
     dark.clear();
     lit.clear();
-    night.eachPartUnder(clip_.intersection(pixelsAround(reach)), screen_, [&](const Rect& part, bool inLight) {
+    night.eachPartUnder(canvas.clip.intersection(pixelsAround(reach)), screen_, [&](const Rect& part, bool inLight) {
         for (const Corners& corners : slanted)
             std::ranges::copy(cut(corners, part), std::back_inserter(inLight ? lit : dark));
     });

@@ -341,7 +341,6 @@ void GpuPainter::smooth(SDL_Texture* texture, bool smooths) {
 
 void GpuPainter::select(const Canvas& canvas) {
     drawBatches();
-    clip_ = canvas.clip;
     SDL_SetRenderTarget(&renderer_, canvas.target);
     const SDL_Rect clip = toSdl(canvas.clip);
     SDL_RenderSetClipRect(&renderer_, canvas.clip == screen_ ? nullptr : &clip);
@@ -370,7 +369,7 @@ void GpuPainter::fillRect(const Rect& area, SDL_Color colour, SDL_BlendMode mode
 void GpuPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
                       double alpha, SDL_BlendMode mode, const Canvas& canvas, const Rect& place) {
     if (!texture) return;
-    if (canvas.beneath) return showDarkened(texture, quadrangles, toTexture, alpha, mode, place, *canvas.beneath);
+    if (canvas.beneath) return showDarkened(texture, quadrangles, toTexture, alpha, mode, canvas, place);
     draw(texture, quadrangles, toTexture, alpha, 255, mode, place);
 }
 

@@ -106,8 +106,9 @@ private:
     /// Whether the renderer blends as the light in the lamps' boxes needs.
     static bool canBrighten(SDL_Renderer& renderer);
     void fillDarkened(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode, const NightPlan& night);
+    /// Shows as `show` does on a canvas beneath a night, cut along the lamps' boxes that the quadrangles meet.
     void showDarkened(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-                      double alpha, SDL_BlendMode mode, const runtime::Rect& place, const NightPlan& night);
+                      double alpha, SDL_BlendMode mode, const Canvas& canvas, const runtime::Rect& place);
 
     /// What is worth painting of the step just taken.
     std::span<const runtime::Rect> visible() const { return occlusion_->visible(next_ - 1); }
@@ -152,7 +153,6 @@ private:
     NightPlan night_;
     std::vector<Corners> darkParts_;  ///< of a picture shown darkened, kept so as not to be made for each
     std::vector<Corners> litParts_;
-    runtime::Rect clip_;                              ///< of the canvas selected
     SDL_BlendMode lastMode_ = SDL_BLENDMODE_INVALID;  ///< of the triangles drawn last
 };
 

@@ -9,6 +9,12 @@
 // come out as when it paints each layer whole, but for the rounding of the blending.
 
 namespace desktop {
+
+void PrintTo(GpuPainter::Night night, std::ostream* out) {
+    constexpr std::array NAMES{"None", "Darkened", "Brightened", "AsLayer"};
+    *out << NAMES.at(static_cast<size_t>(night));
+}
+
 namespace {
 
 using namespace runtime;
