@@ -16,7 +16,7 @@ void from_json(const Json& json, PersonPanelInfo& info) {
         if (view.is_number() && view >= 1 && view <= ANIMAL_COUNT) {
             info.cur.push_back({view.get<int>(), entry.value("x", 0.0), entry.value("y", 0.0)});
         } else {
-            warn("PersonPanel", "a stored place is skipped: there is no character ", view.dump());
+            warnDamaged("PersonPanel", "has a place that is skipped: there is no character ", view.dump());
         }
     }
 }
