@@ -142,8 +142,8 @@ TEST_F(ForeignSaves, AStoredKeyCannotSteerAHolderToAnotherRecord) {
     const std::string desk = leftIn(THEATRE, "juesebanyan_makeupdesk3");
     ASSERT_THAT(desk, testing::HasSubstr(PLATE_KEY));
 
-    for (const std::string victim : {"store_dating", "person_5"}) {
-        const std::string before = disk.read("data/" + victim + ".txt").value();
+    for (const std::string victim : {"store_dating", "person_5", "personinfo_DaTing", "version"}) {
+        const auto before = disk.read("data/" + victim + ".txt");
         std::string foreign = desk;
         foreign.replace(foreign.find(PLATE_KEY), PLATE_KEY.size(), R"("id":")" + victim + '"');
         disk.write("data/juesebanyan_makeupdesk3.txt", foreign);
