@@ -176,6 +176,30 @@ TEST_F(ForeignSaves, AHolderWhoseRowIsCopiedStandsOnce) {
     EXPECT_EQ(after.find(DESK), after.rfind(DESK));
 }
 
+TEST_F(ForeignSaves, ANumberOutOfBoundsInARecordCountsAsMissingAndIsToldOfOnce) {
+    constexpr int POOL = 7;
+    const struct {
+        int scene;
+        std::string key;
+        std::string text;
+        size_t numbers;
+    } cases[] = {
+        {THEATRE, "juesebanyan_lianzi", R"({"lian":3000000000,"person":[{"idx":1e300,"x":0,"y":0}]})", 2},
+        {HALL, "dating_beng_chuang", R"({"items":[],"objs":[{"view":1e300,"speed":0,"maxSpeed":0,"ty":0}]})", 1},
+        {POOL, "yongchi_yongyidian", R"({"c":[1,-1e300,2,2],"items":[]})", 1},
+    };
+    for (const auto& each : cases) {
+        leftIn(each.scene, each.key);
+        disk.write("data/" + each.key + ".txt", each.text);
+        openScene(each.scene);
+        EXPECT_THAT(warnings(),
+                    testing::AllOf(testing::SizeIs(each.numbers), testing::Each(testing::HasSubstr("out of bounds"))))
+            << each.key;
+        leave();
+        EXPECT_THAT(disk.read("data/" + each.key + ".txt").value(), testing::Not(testing::HasSubstr("e+"))) << each.key;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, DamagedSaves, testing::Range(1, 8), testing::PrintToStringParamName());
 
 }  // namespace
