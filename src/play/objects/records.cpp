@@ -15,9 +15,9 @@ bool holdsNull(const Json& json) {
 
 std::optional<Json> readJson(const std::string& key) {
     constexpr int DEEPEST = 24;  // the readers recurse
-    // Far beyond every place, frame, number and count that is stored; small enough that sums and products of places
-    // stay finite, and that every one fits an int.
-    constexpr double LARGEST = 1e6;
+    // Far beyond every place, frame, number and count that is stored, a score too; small enough that every one fits
+    // an int, and that sums and products of places stay finite.
+    constexpr double LARGEST = 1e9;
     const auto text = key.empty() ? std::nullopt : DataManager::getInstance().readData(key);
     if (!text || text->empty()) return std::nullopt;
     const ReadingRecord reading(key);
