@@ -2,6 +2,7 @@
 
 #include "books/book.h"
 #include "books/collection_page.h"
+#include "core/data_manager.h"
 #include "core/log_app.h"
 #include "core/sound_ctrller.h"
 #include "minigames/mini_game.h"
@@ -117,8 +118,12 @@ void GameApp::back2Hall() {
 
 void GameApp::onSceneLeft() {
     showing_ = Showing::Selector;
-    tray_.saveAndClose();
-    host_.saveAndClose();
+    {
+        // A record names a thing that another held before, so the visit is stored as one or not at all.
+        const DataManager::Unit visit;
+        tray_.saveAndClose();
+        host_.saveAndClose();
+    }
     // Now that all that lives is stored, prints that nothing names any more can go: one left in the booth's slot, one
     // used up.
     common::PhotoFile::removeUnnamed();
