@@ -147,6 +147,24 @@ TEST_F(FloorTest, ADamagedListFallsBackAndADamagedRowIsSkipped) {
     }
 }
 
+TEST_F(FloorTest, ARowWhosePlaceIsDamagedKeepsItFromItsTransform) {
+    const auto row = [](std::string_view x) {
+        return concat(R"([{"c":"test::Toy","x":)", x, R"(,"y":700,"m":{"a":1,"b":0,"c":0,"d":1,"tx":500,"ty":700}}])");
+    };
+    DataManager::getInstance().saveData("floor", row("500"));
+    open({});
+    const Point sound = placeOf(the("test.Toy"));
+
+    for (const std::string_view damaged : {R"("five")", "1e300", "null"}) {
+        sim.relaunch();
+        DataManager::getInstance().saveData("floor", row(damaged));
+        open({});
+        ASSERT_THAT(all("test.Toy"), SizeIs(1)) << damaged;
+        EXPECT_EQ(placeOf(the("test.Toy")), sound) << damaged;
+        EXPECT_THAT(warnings(), SizeIs(damaged == "null" ? 0 : 1)) << damaged;
+    }
+}
+
 TEST_F(FloorTest, NightFallsAtAPressOnTheSunAndALampCutsItsPatch) {
     open({{"test.Lamp", 600, 600, Band::Static, "lamp1"}});
     auto& dark = addSymbol<DarkLayer>(stage(), "test.Dark");
