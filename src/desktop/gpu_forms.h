@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "desktop/night_plan.h"
 #include "desktop/sdl.h"
 #include "runtime/colour.h"
 #include "runtime/draw_list.h"
@@ -46,6 +47,11 @@ inline SDL_Color premultiplied(const runtime::Colour& colour) {
     return {toByte(colour.red * alpha), toByte(colour.green * alpha), toByte(colour.blue * alpha), toByte(alpha)};
 }
 
+/// The colour beneath the night, as the night leaves it.
+inline SDL_Color darkened(SDL_Color colour, const NightPlan& night) {
+    return {night.darkened(colour.r), night.darkened(colour.g), night.darkened(colour.b), colour.a};
+}
+
 inline SDL_Rect toSdl(const runtime::Rect& pixels) {
     return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
             static_cast<int>(pixels.height)};
@@ -78,16 +84,6 @@ inline bool liesOnPixels(const runtime::Picture& picture, runtime::Point size, c
     const auto isWhole = [](double place) { return std::abs(place - std::round(place)) < 1e-6; };
     return size == runtime::Point(picture.width(), picture.height()) && matrix.a == 1 && matrix.b == 0 &&
            matrix.c == 0 && matrix.d == 1 && isWhole(matrix.tx) && isWhole(matrix.ty);
-}
-
-/// The pixels that an upright image or fill paints, wherever they lie.
-inline runtime::Rect reachOf(const runtime::draw::Step& step) {
-    if (const auto* image = std::get_if<runtime::draw::Image>(&step)) {
-        return runtime::pixelsWithin(image->matrix.apply(image->picture->core()));
-    }
-    if (const auto* fill = std::get_if<runtime::draw::Fill>(&step))
-        return runtime::pixelsWithin(fill->matrix.apply(fill->rect));
-    return {};
 }
 
 }  // namespace desktop::gpu

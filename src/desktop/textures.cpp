@@ -76,18 +76,14 @@ void uploadReduced(const Picture& picture, int reduction, SDL_Texture* texture, 
 
 }  // namespace
 
-Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access) {
-    Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
 void upload(const Picture& picture, SDL_Texture* texture) {
     SDL_UpdateTexture(texture, nullptr, picture.pixels().data(), picture.width() * 4);
 }
 
-TextureCache::TextureCache(SDL_Renderer& renderer, size_t budget, int sheet)
-    : renderer_(renderer), budget_(budget), sheetSide_(sheet), largestSide_(largestSideOf(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer& renderer, TextureMemory& memory, int sheet)
+    : renderer_(renderer), memory_(memory), sheetSide_(sheet), largestSide_(largestSideOf(renderer)) {
+    memory.add(*this);
+}
 
 int TextureCache::reductionFor(const Picture& picture, double scale) const {
     int reduction = 1;
@@ -125,7 +121,7 @@ void TextureCache::place(Entry& entry, SDL_Point size, bool atOwnSize) {
         ++entry.sheet->pictures;
         entry.uploaded = false;
     }
-    entry.sheet->lastFrame = frame_;
+    entry.sheet->lastFrame = memory_.frame();
 }
 
 TextureCache::Found TextureCache::foundIn(const Entry& entry, runtime::Point size) const {
@@ -157,7 +153,7 @@ TextureCache::Found TextureCache::find(const std::shared_ptr<const Picture>& pic
 
 std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_ptr<const Picture>& picture,
                                                             const Fit& fit) {
-    const bool stays = fits_.staysAt(picture, fit, frame_);
+    const bool stays = fits_.staysAt(picture, fit, memory_.frame());
     if (reductionFor(*picture, std::max(fit.scaleX, fit.scaleY)) != 1) return std::nullopt;
     const std::pair key{picture.get(), fit};
     const auto known = fitted_.find(key);
@@ -165,7 +161,7 @@ std::optional<TextureCache::Found> TextureCache::findFitted(const std::shared_pt
                       known->second.version == picture->version() && !known->second.picture.expired();
     if (!made && !stays) return std::nullopt;
     Entry& entry = made ? known->second : entryIn(fitted_, key, picture, false);
-    entry.lastFrame = frame_;
+    entry.lastFrame = memory_.frame();
     const runtime::Point size = fittedSize({double(picture->width()), double(picture->height())}, fit);
     place(entry, {static_cast<int>(size.x), static_cast<int>(size.y)}, true);
     if (!entry.uploaded) {
@@ -196,14 +192,17 @@ std::pair<TextureCache::Sheet*, SDL_Rect> TextureCache::slotFor(SDL_Point size, 
         }
         const SDL_Point side{sideFitting(room.x), sideFitting(room.y)};
         Sheet& sheet =
-            sheets_.emplace_back(Sheet{.texture = makeTexture(renderer_, side.x, side.y, SDL_TEXTUREACCESS_STATIC),
+            sheets_.emplace_back(Sheet{.texture = memory_.make(renderer_, side.x, side.y, SDL_TEXTUREACCESS_STATIC),
                                        .size = side,
                                        .rooms = Rooms(side),
-                                       .atOwnSize = atOwnSize});
+                                       .atOwnSize = atOwnSize,
+                                       .lastFrame = memory_.frame()});
         return slotAt(&sheet, *sheet.rooms->take(room));
     }
-    Sheet& own = sheets_.emplace_back(
-        Sheet{.texture = makeTexture(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC), .size = size});
+    Sheet& own =
+        sheets_.emplace_back(Sheet{.texture = memory_.make(renderer_, size.x, size.y, SDL_TEXTUREACCESS_STATIC),
+                                   .size = size,
+                                   .lastFrame = memory_.frame()});
     return {&own, {0, 0, size.x, size.y}};
 }
 
@@ -233,7 +232,7 @@ void TextureCache::endFrame() {
                   [&](const auto& entry) { return releasedIf(entry.second, entry.second.picture.expired()); });
     std::erase_if(fitted_, [&](const auto& entry) {
         const Entry& copy = entry.second;
-        return releasedIf(copy, copy.picture.expired() || copy.lastFrame + FITTED_FRAMES < frame_);
+        return releasedIf(copy, copy.picture.expired() || copy.lastFrame + FITTED_FRAMES < memory_.frame());
     });
     fits_.forgetGone();
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
@@ -241,13 +240,15 @@ void TextureCache::endFrame() {
         ++sheet;
         if (empty) dropSheet(empty);
     }
-    for (size_t held = bytes(); held > budget_;) {
-        const auto oldest = std::ranges::min_element(sheets_, {}, &Sheet::lastFrame);
-        if (oldest->lastFrame == frame_) break;
-        held -= oldest->bytes();
-        dropSheet(&*oldest);
-    }
-    ++frame_;
+}
+
+std::optional<std::uint64_t> TextureCache::oldest() const {
+    if (sheets_.empty()) return std::nullopt;
+    return std::ranges::min_element(sheets_, {}, &Sheet::lastFrame)->lastFrame;
+}
+
+void TextureCache::dropOldest() {
+    if (!sheets_.empty()) dropSheet(&*std::ranges::min_element(sheets_, {}, &Sheet::lastFrame));
 }
 
 void TextureCache::clear() {

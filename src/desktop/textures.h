@@ -11,22 +11,17 @@
 #include "desktop/rooms.h"
 #include "desktop/sdl.h"
 #include "desktop/silhouette.h"
+#include "desktop/texture_memory.h"
 
 namespace desktop {
 
-using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
-
-/// A smoothed ARGB texture, or null if the renderer cannot make it.
-Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access);
 /// Puts the picture's pixels into a texture of its size.
 void upload(const runtime::Picture& picture, SDL_Texture* texture);
 
 /// The textures of the pictures that were painted lately. Pictures of moderate size share large textures, so that
 /// one after the other they are drawn in one go: for a driver, each change of texture is dear.
-class TextureCache {
+class TextureCache final : public TextureMemory::Keeper {
 public:
-    /// In bytes. The pictures of a single frame may go beyond it.
-    static constexpr size_t BUDGET = 128 << 20;
     /// A copy of a picture at a fit is let go after so many frames unused: about ten seconds. Things that come and go
     /// at the same places, or at a few places in turn, find their copies again.
     static constexpr std::uint64_t FITTED_FRAMES = 600;
@@ -39,7 +34,8 @@ public:
         runtime::Point size;  ///< in the picture's pixels
     };
 
-    explicit TextureCache(SDL_Renderer& renderer, size_t budget = BUDGET, int sheet = SHEET);
+    /// Its textures count in `memory`, which must outlive it.
+    TextureCache(SDL_Renderer& renderer, TextureMemory& memory, int sheet = SHEET);
 
     /// A texture for showing the picture at `scale`: a reduced one if the picture shrinks strongly.
     Found find(const std::shared_ptr<const runtime::Picture>& picture, double scale);
@@ -49,10 +45,15 @@ public:
     /// the copy's). None if the picture at that scale is shown reduced, or if there is no copy yet and the picture has
     /// not stayed at the fit: a picture that moves by parts of a pixel would need a copy for each frame.
     std::optional<Found> findFitted(const std::shared_ptr<const runtime::Picture>& picture, const Fit& fit);
-    /// Drops the textures of pictures that are gone, and the longest unused of those beyond the budget.
+    /// Whether the picture shown at `scale` is kept at its own size, not reduced.
+    bool keepsWhole(const runtime::Picture& picture, double scale) const { return reductionFor(picture, scale) == 1; }
+    /// Drops the textures of pictures that are gone, and the copies unused for long.
     void endFrame();
     void clear();
-    size_t bytes() const;
+    size_t bytes() const override;
+    /// Of the texture used longest ago.
+    std::optional<std::uint64_t> oldest() const override;
+    void dropOldest() override;
 
 private:
     /// A texture that holds one picture, or several side by side.
@@ -98,10 +99,9 @@ private:
     void dropSheet(const Sheet* sheet);
 
     SDL_Renderer& renderer_;
-    size_t budget_;
+    TextureMemory& memory_;
     int sheetSide_;
     int largestSide_;
-    std::uint64_t frame_ = 0;
     std::list<Sheet> sheets_;
     std::map<std::pair<const runtime::Picture*, int>, Entry> entries_;  ///< by picture and reduction
     std::map<std::pair<const runtime::Picture*, Fit>, Entry> fitted_;

@@ -25,11 +25,14 @@ LocalStore::LocalStore(std::string_view name) : path_(runtime::concat("stores/",
         fields_ = std::move(*stored);
     } else {
         runtime::warn("LocalStore", name, " is damaged and starts anew");
+        unreadable_ = *text;
     }
 }
 
 bool LocalStore::flush() {
-    return current().storage().write(path_, fields_.toJson());
+    if (!current().storage().write(path_, fields_.toJson())) return false;
+    unreadable_.reset();
+    return true;
 }
 
 }  // namespace device

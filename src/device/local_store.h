@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,13 @@ public:
 
     /// Writes the store, whole or not at all.
     bool flush();
+    /// The text of a stored file that could not be read, until a flush replaces it.
+    const std::optional<std::string>& unreadable() const { return unreadable_; }
 
 private:
     std::string path_;
     Value fields_ = Value::Record();
+    std::optional<std::string> unreadable_;
 };
 
 }  // namespace device

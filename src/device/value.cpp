@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/json_numbers.h"
+#include "runtime/log.h"
+
 namespace device {
 namespace {
 
@@ -57,11 +60,16 @@ Value& Value::operator=(Value&&) noexcept = default;
 
 std::optional<Value> Value::fromJson(std::string_view json) {
     bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+    const auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
         isTooDeep |= depth > MAX_DEPTH;
+        if (event == Json::parse_event_t::value) {
+            if (const auto number = dropIfOutOfBounds(parsed, LARGEST_EXACT_WHOLE)) {
+                runtime::warn("Value", "the number ", *number, " is out of bounds, and counts as missing");
+            }
+        }
         return !isTooDeep;
     };
-    const Json parsed = Json::parse(json, watchDepth, /*allow_exceptions=*/false);
+    const Json parsed = Json::parse(json, watch, /*allow_exceptions=*/false);
     if (isTooDeep || parsed.is_discarded()) return std::nullopt;
     return valueOf(parsed);
 }

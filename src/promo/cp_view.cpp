@@ -11,13 +11,12 @@ constexpr Point CORNER{220, 10};  // from the screen's top right corner
 constexpr double WINDOW_TOP = 57;
 constexpr double FOOTER_TOP = 1019.25;
 
-// The list in it.
+// The list in it. Its heights are stretched with the banner, so that the icons fill it at every shape of screen.
 constexpr double LIST_INSET = 85;
 constexpr double MAX_Y = 0;  // where it rests at its start
 constexpr double ICON_SCALE = 150.0 / 190;
 constexpr double FIRST_ICON = 145;
 constexpr double ICON_PITCH = 165;
-constexpr double END_TRIM = 100;
 
 // Touch.
 constexpr double ICON_REACH = 70;
@@ -52,19 +51,28 @@ void CPView::layOut() {
     setScale(fit.scale());
     setPosition({fit.curW() - CORNER.x * fit.scale(), CORNER.y * fit.scaleY()});
 
-    const double stretch = fit.scaleY() / fit.scale();
-    for (const auto part : {"bg", "maskView", "footer"}) child(part).setScaleY(stretch);
-    maskView_.setY(WINDOW_TOP * stretch);
-    child("footer").setY(FOOTER_TOP * stretch);
-    scrollTo(list_.y());
+    const double before = std::exchange(stretch_, fit.scaleY() / fit.scale());
+    for (const auto part : {"bg", "maskView", "footer"}) child(part).setScaleY(stretch_);
+    maskView_.setY(WINDOW_TOP * stretch_);
+    child("footer").setY(FOOTER_TOP * stretch_);
+    placeIcons();
+    scrollTo(std::clamp(list_.y() * stretch_ / before, minY(), MAX_Y));
+}
+
+void CPView::placeIcons() {
+    double y = FIRST_ICON * stretch_;
+    for (IconItem* icon : list_.children<IconItem>()) {
+        icon->setPosition({0, y});
+        y += ICON_PITCH * stretch_;
+    }
 }
 
 void CPView::fill(const CPManager::Icons& icons) {
     for (const auto& icon : icons) {
         icon->setScale(ICON_SCALE);
-        icon->setPosition({0, FIRST_ICON + ICON_PITCH * list_.numChildren()});
         list_.addChild(*icon);
     }
+    placeIcons();
     setWanted(isWanted_);
     scrollTo(MAX_Y);
 }
@@ -76,8 +84,10 @@ void CPView::scrollTo(double y) {
 }
 
 double CPView::minY() const {
-    // A list that is shorter than its window has only the one place to rest.
-    return std::min(MAX_Y, maskView_.height() - (FIRST_ICON + ICON_PITCH * list_.numChildren()) + END_TRIM - MAX_Y);
+    // The window shows a few icons whole; each one more moves the end by a pitch, so a list that fits stays put.
+    const double pitch = ICON_PITCH * stretch_;
+    const int shown = int(std::floor(maskView_.height() / pitch));
+    return MAX_Y - std::max(0, list_.numChildren() - shown) * pitch;
 }
 
 void CPView::onPress(const TouchEvent& touch) {

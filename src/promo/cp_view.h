@@ -26,6 +26,7 @@ private:
     void start();
     void layOut();
     void fill(const CPManager::Icons& icons);
+    void placeIcons();
     void scrollTo(double y);
     /// The list's y when it rests at its end.
     double minY() const;
@@ -38,6 +39,7 @@ private:
     Clip& maskView_ = child("maskView");
     Container& list_ = add();
     bool isWanted_ = true;
+    double stretch_ = 1;  // of the banner's heights, to fit the screen's shape
     Press press_;
     Scope motion_;  // following a finger, or springing back
 };

@@ -114,6 +114,9 @@ public:
     void setMask(DisplayObject* mask);
     /// A group is painted by itself and then laid down as one picture: it fades evenly, and erasers stay inside it.
     void setGroup(bool group) { group_ = group; }
+    /// A shade is a group that darkens what lies beneath it with a fill, its first child, where its erasers leave
+    /// it: a painter may then paint it in a quicker way of its own.
+    void setShade(bool shade) { shade_ = group_ = shade; }
     /// An eraser rubs out what its group has painted before it.
     void setEraser(bool eraser) { eraser_ = eraser; }
 
@@ -215,6 +218,7 @@ private:
     std::vector<std::pair<const void*, std::shared_ptr<void>>> listeners_;  // a Signal for each type of event
     bool visible_ = true;
     bool group_ = false;
+    bool shade_ = false;
     bool eraser_ = false;
     bool isMask_ = false;
     bool ignoresTouches_ = false;

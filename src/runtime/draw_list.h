@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct Layer {
     double alpha = 1;
     Blend blend = Blend::Normal;
     ColourTransform colour;
+    /// Whether it is a shade, such as a night: a fill first, which darkens what lies beneath, and then what rubs it out
+    /// or lies on it. A painter may paint it in a quicker way of its own, which it must then paint exactly.
+    bool shade = false;
     bool operator==(const Layer&) const = default;
 };
 
@@ -69,6 +73,26 @@ struct End {
 };
 
 using Step = std::variant<Image, Fill, Stroke, Window, Layer, End>;
+
+/// Whether the step takes something away from what its layer holds, or keeps only a part of it.
+inline bool takesAway(const Step& step) {
+    return std::visit(
+        [](const auto& each) {
+            if constexpr (requires { each.blend; }) return each.blend != Blend::Normal;
+            return false;
+        },
+        step);
+}
+
+/// Where the window or layer whose steps begin at `first` has its `End`, or the end of the steps.
+inline size_t endOf(std::span<const Step> steps, size_t first) {
+    size_t end = first;
+    for (int open = 1; end < steps.size(); ++end) {
+        if (std::holds_alternative<Window>(steps[end]) || std::holds_alternative<Layer>(steps[end])) ++open;
+        if (std::holds_alternative<End>(steps[end]) && --open == 0) break;
+    }
+    return end;
+}
 
 }  // namespace draw
 

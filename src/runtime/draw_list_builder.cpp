@@ -5,18 +5,12 @@
 namespace runtime {
 namespace {
 
-bool takesAway(const draw::Step& step) {
-    const auto blendOf = [](const auto& each) {
-        if constexpr (requires { each.blend; }) return each.blend;
-        return Blend::Normal;
-    };
-    return std::visit(blendOf, step) != Blend::Normal;
-}
-
-/// Whether the steps, a layer and its content, look the same without the layer: like a night with no lamp in view.
+/// Whether the steps, a layer and its content, paint the same without the layer: it neither fades nor tints, and
+/// nothing in it takes anything away. A shade keeps its layer, which says what it is.
 bool needsNoLayer(std::span<const draw::Step> steps) {
     const auto& layer = std::get<draw::Layer>(steps.front());
-    return layer.alpha == 1 && layer.colour == ColourTransform{} && std::ranges::none_of(steps, takesAway);
+    return !layer.shade && layer.alpha == 1 && layer.colour == ColourTransform{} &&
+           std::ranges::none_of(steps, draw::takesAway);
 }
 
 }  // namespace
@@ -66,7 +60,8 @@ void DrawListBuilder::addLayered(const DisplayObject& object, const Matrix& pare
     const size_t layer = steps_.size();
     steps_.push_back(draw::Layer{.alpha = std::exchange(state_.alpha, 1),
                                  .blend = std::exchange(state_.blend, Blend::Normal),
-                                 .colour = object.colourTransform_});
+                                 .colour = object.colourTransform_,
+                                 .shade = object.shade_});
     addWindowed(object);
 
     if (const DisplayObject* mask = object.mask_.get()) {

@@ -66,6 +66,144 @@ TEST(DataManager, WhicheverFileOperationFailsASaveIsWholeOrNotAtAll) {
     }
 }
 
+TEST(DataManager, AUnitIsStoredWholeWhereverAKillCutsIt) {
+    for (const auto& prepare : {std::function<void(sim::SimDevice&)>(), {refuseStorage}}) {
+        sim::Simulator game({.prepare = prepare});
+        game.wait(1);
+        int kills = 0;
+        for (bool killed = true; killed; ++kills) {
+            for (const char* key : {"a", "b", "c"}) saveData(key, "old");
+            killed = false;
+            game.device().disk.fails = [&, left = kills](Step step, std::string_view) mutable {
+                return step != Step::Read && (killed = killed || left-- == 0);
+            };
+            {
+                const DataManager::Unit leave;
+                saveData("a", "new");
+                saveData("b", "new");
+                saveData("c", "new");
+            }
+            game.device().disk.fails = nullptr;
+            game.events().take(Kind::Warning);
+
+            relaunch(game);
+            const std::vector values{readData("a"), readData("b"), readData("c")};
+            EXPECT_THAT(values, testing::AnyOf(testing::Each("old"s), testing::Each("new"s))) << "killed at " << kills;
+            if (!killed) {
+                EXPECT_THAT(values, testing::Each("new"s));
+            }
+            EXPECT_THAT(game.events().names(Kind::Warning), IsEmpty()) << "killed at " << kills;
+        }
+        EXPECT_GT(kills, prepare ? 5 : 20);  // each step of each file had its turn
+    }
+}
+
+TEST(DataManager, AUnitIsStoredWhenTheOutermostEndsAndNotIfAnExceptionEndsIt) {
+    sim::Simulator game;
+    sim::Disk& disk = game.device().disk;
+    {
+        const DataManager::Unit outer;
+        {
+            const DataManager::Unit inner;
+            saveData("key", "held");
+        }
+        EXPECT_EQ(readData("key"), "held");
+        EXPECT_FALSE(disk.exists("data/key.txt"));
+    }
+    EXPECT_EQ(disk.read("data/key.txt"), "held");
+
+    try {
+        const DataManager::Unit leave;
+        saveData("key", "half");
+        throw std::runtime_error("a missing picture");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(readData("key"), "held");
+    EXPECT_THAT(game.events().names(Kind::Warning), ElementsAre(HasSubstr("cut short")));
+}
+
+TEST(DataManager, TheNextLaunchFinishesAUnitThatDidNotReachItsFiles) {
+    sim::Simulator game;
+    sim::Disk& disk = game.device().disk;
+    saveData("b", "old");
+    disk.fails = [](Step step, std::string_view path) { return step == Step::Rename && path == "data/b.txt"; };
+    {
+        const DataManager::Unit leave;
+        saveData("a", "new");
+        saveData("b", "new");
+        saveData("c", "new");
+    }
+    disk.fails = nullptr;
+    EXPECT_EQ(readData("b"), "new");
+    EXPECT_EQ(disk.read("data/a.txt"), "new");
+    EXPECT_EQ(disk.read("data/b.txt"), "old");
+    EXPECT_THAT(DataManager::getInstance().keys(), testing::Contains("c"));
+    EXPECT_THAT(DataManager::getInstance().texts(), testing::Contains("old"));  // until nothing can bring it back
+
+    saveData("c", "newer");  // which the unit must not undo
+    game.relaunch();
+    EXPECT_EQ(disk.read("data/b.txt"), "new");
+    EXPECT_EQ(readData("c"), "newer");
+    EXPECT_THAT(disk.list("data"), ElementsAre("a.txt", "b.txt", "c.txt", "version"));
+    EXPECT_THAT(game.events().names(Kind::Warning), ElementsAre(HasSubstr("data/b.txt")));
+}
+
+TEST(DataManager, ADamagedJournalIsLeftOutWithAWarning) {
+    sim::Simulator game;
+    sim::Disk& disk = game.device().disk;
+    saveData("a", "old");
+    for (const std::string& journal :
+         {"journal 1\na\n3\nnew\n"s, "journal 1\na\n4\nnew\nend\n"s, "journal 1\nphotos/pic1\n3\nnew\nend\n"s,
+          "journal 1\na\n-3\nnew\nend\n"s, "a\n3\nnew\nend\n"s}) {
+        disk.write("data/journal", journal);
+        game.relaunch();
+        EXPECT_EQ(readData("a"), "old") << journal;
+        EXPECT_FALSE(disk.exists("data/journal")) << journal;
+        EXPECT_THAT(game.events().take(Kind::Warning), ElementsAre(HasSubstr("damaged"))) << journal;
+    }
+    EXPECT_FALSE(disk.exists("data/photos/pic1.txt"));
+}
+
+TEST(DataManager, KeepsADamagedTextAsideOnceBeforeAWriteReplacesIt) {
+    for (const auto& prepare : {std::function<void(sim::SimDevice&)>(), {refuseStorage}}) {
+        sim::Simulator game({.prepare = prepare});
+        game.wait(1);
+        sim::Disk& disk = game.device().disk;
+        const auto damage = [&](const std::string& text) {
+            saveData("store_huati", text);
+            relaunch(game);
+            DataManager::getInstance().markDamaged("store_huati");
+        };
+
+        damage(R"([{"x":NaN}])");
+        saveData("store_huati", R"([{"x":NaN}])");  // which replaces nothing
+        EXPECT_THAT(disk.list("damaged"), IsEmpty());
+        saveData("store_huati", "[]");
+        saveData("store_huati", "[1]");
+        EXPECT_EQ(disk.read("damaged/store_huati.txt"), R"([{"x":NaN}])");
+
+        damage("[[[");
+        disk.fails = [](Step step, std::string_view path) {
+            return step != Step::Read && path.starts_with("damaged/");
+        };
+        saveData("store_huati", "[]");
+        EXPECT_EQ(readData("store_huati"), "[[[");  // so the only copy is not lost
+        disk.fails = nullptr;
+        {
+            const DataManager::Unit leave;
+            saveData("store_huati", "[]");
+            saveData("other", "[]");
+        }
+        damage(R"([{"x":NaN}])");  // as before, so kept already
+        saveData("store_huati", "[]");
+        EXPECT_THAT(disk.list("damaged"), ElementsAre("store_huati.2.txt", "store_huati.txt"));
+        EXPECT_EQ(disk.read("damaged/store_huati.2.txt"), "[[[");
+        EXPECT_EQ(readData("other"), "[]");
+        EXPECT_THAT(game.events().names(Kind::Warning),
+                    ElementsAre(HasSubstr("damaged/store_huati.2.txt"), HasSubstr("cannot be kept aside")));
+    }
+}
+
 TEST(DataManager, WritesNeitherAnUnchangedValueNorABadKey) {
     sim::Simulator game;
     saveData("key", "value");
@@ -130,6 +268,30 @@ TEST(DataManager, WritesWaitForBothPermissionAnswers) {
     EXPECT_EQ(game.device().disk.read("data/key.txt"), "second");
     EXPECT_THAT(game.events().names(Kind::Warning),
                 ElementsAre(HasSubstr("\"earlier\" is read before"), HasSubstr("\"earlier\" holds a value")));
+}
+
+TEST(DataManager, ALocalStoreThatCannotBeReadIsKeptAsideBeforeItIsWrittenOver) {
+    sim::Simulator game({.prepare = refuseStorage});
+    game.wait(1);
+    sim::Disk& disk = game.device().disk;
+    const std::string damaged = R"({"version":"1.0.0","fdata":{"store_huati":"[{\"file\":\"pic1\")";
+    disk.write("stores/frolvane_data.json", damaged);
+    disk.fails = [](Step step, std::string_view path) { return step != Step::Read && path.starts_with("damaged/"); };
+    relaunch(game);
+    saveData("key", "value");
+    EXPECT_EQ(disk.read("stores/frolvane_data.json"), damaged);  // the only copy
+    EXPECT_THAT(game.events().take(Kind::Warning),
+                ElementsAre(HasSubstr("frolvane_data is damaged"), HasSubstr("damaged/frolvane_data.txt"),
+                            HasSubstr("damaged/frolvane_data.txt"), HasSubstr("cannot be kept aside")));
+
+    disk.fails = nullptr;
+    saveData("key", "value");
+    EXPECT_EQ(disk.read("damaged/frolvane_data.txt"), damaged);
+    EXPECT_THAT(DataManager::getInstance().texts(), testing::Contains(damaged));
+    relaunch(game);
+    EXPECT_EQ(readData("key"), "value");
+    EXPECT_THAT(disk.list("damaged"), ElementsAre("frolvane_data.txt"));
+    EXPECT_THAT(game.events().names(Kind::Warning), IsEmpty());
 }
 
 TEST(DataManager, WithNobodyToAskForPermissionItUsesFiles) {

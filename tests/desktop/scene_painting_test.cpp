@@ -9,6 +9,12 @@
 // come out as when it paints each layer whole, but for the rounding of the blending.
 
 namespace desktop {
+
+void PrintTo(GpuPainter::Night night, std::ostream* out) {
+    constexpr std::array NAMES{"None", "Darkened", "Brightened", "AsLayer"};
+    *out << NAMES.at(static_cast<size_t>(night));
+}
+
 namespace {
 
 using namespace runtime;
@@ -73,6 +79,27 @@ protected:
         return compare(shown(*painter_, list), shown(*plainPainter_, list), rounding);
     }
 
+    /// Calls `paint(night)` with each scene in view at its start, middle and end, by day and by night with every lamp
+    /// lit.
+    void eachView(const std::function<void(bool night)>& paint) {
+        for (int number = 1; number <= shell::SCENE_COUNT; ++number) {
+            openScene(number);
+            for (const bool night : {false, true}) {
+                if (night) {
+                    play::DayNightListener::getInstance().change();
+                    for (DisplayObject* lamp : park::onStage<play::DarkLayer>()->children()) lamp->setVisible(true);
+                    game.waitFrames(30);  // until the night pictures have faded in
+                }
+                for (const double x : {0.0, scene().viewWidth() / 2, scene().viewWidth()}) {
+                    look(x);
+                    SCOPED_TRACE(concat(shell::storeInfo(number).key, night ? " by night at " : " by day at ", x));
+                    paint(night);
+                }
+                if (night) play::DayNightListener::getInstance().change();
+            }
+        }
+    }
+
     static constexpr int ROUNDING = 2;
 
     SDL_Window* window_ = nullptr;
@@ -82,25 +109,19 @@ protected:
 };
 
 TEST_F(ScenePainting, EveryScenePaintsAsWithWholeLayersByDayAndByNight) {
-    for (int number = 1; number <= shell::SCENE_COUNT; ++number) {
-        openScene(number);
-        for (const bool night : {false, true}) {
-            if (night) {
-                play::DayNightListener::getInstance().change();
-                for (DisplayObject* lamp : park::onStage<play::DarkLayer>()->children()) lamp->setVisible(true);
-                game.waitFrames(30);  // until the night pictures have faded in
-            }
-            for (const double x : {0.0, scene().viewWidth() / 2, scene().viewWidth()}) {
-                look(x);
-                // By night each picture beneath is darkened as it is painted, and so rounded once more where
-                // pictures overlap; where the lamps shine, that is brightened again by up to 1 / (1 - 0.3).
-                const Unlike unlike = unlikeness(night ? ROUNDING + 2 : ROUNDING);
-                SCOPED_TRACE(concat(shell::storeInfo(number).key, night ? " by night at " : " by day at ", x));
-                EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
-            }
-            if (night) play::DayNightListener::getInstance().change();
-        }
-    }
+    eachView([&](bool night) {
+        // By night each picture beneath is darkened as it is painted, and so rounded once more where pictures
+        // overlap; where the lamps shine, that is brightened again by up to 1 / (1 - 0.3).
+        const Unlike unlike = unlikeness(night ? ROUNDING + 2 : ROUNDING);
+        EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
+    });
+}
+
+TEST_F(ScenePainting, EveryScenesNightIsPaintedTheQuickWay) {
+    eachView([&](bool night) {
+        painter_->paint(makeDrawList(stage(), {.area = stage().screen()}), {});
+        EXPECT_EQ(painter_->lastNight(), night ? GpuPainter::Night::Brightened : GpuPainter::Night::None);
+    });
 }
 
 /// A soft round patch of light, or a striped ground, to be painted.
@@ -123,7 +144,7 @@ TEST_F(ScenePainting, LampsThatMoveComeOutAsWithWholeLayers) {
     const auto ground = drawnPicture(WIDTH, HEIGHT, true);
     const auto light = drawnPicture(180, 150, false);
     const auto night = [&](Point shift, const std::vector<Point>& lamps, double dark) {
-        DrawList list{draw::Image{ground, ground->version()}, draw::Layer{.area = screen},
+        DrawList list{draw::Image{ground, ground->version()}, draw::Layer{.area = screen, .shade = true},
                       draw::Fill{.rect = screen, .colour = {.alpha = dark}}};
         for (const Point& lamp : lamps) {
             list.push_back(
@@ -180,7 +201,14 @@ TEST_F(ScenePainting, ShortListsComeOutAsWithWholeLayers) {
         {"a night without lamps",
          {draw::Image{ground, ground->version()}, patchAt({250, 200}, 0.8),
           draw::Fill{.rect = {600, 300, 200, 100}, .colour = Colour::rgb(0x3080c0)},
-          draw::Fill{.rect = screen, .colour = {.alpha = 0.3}}, patchAt({700, 250})}},
+          draw::Layer{.area = screen, .shade = true}, draw::Fill{.rect = screen, .colour = {.alpha = 0.3}}, draw::End{},
+          patchAt({700, 250})}},
+        // Not a night, but a page dimmed with its lamps rubbed out: painted as what it is.
+        {"a dim that is no shade",
+         {draw::Image{ground, ground->version()}, draw::Layer{.area = screen},
+          draw::Fill{.rect = screen, .colour = {.alpha = 0.3}},
+          draw::Image{.picture = patch, .matrix = Matrix::translation({300, 200}), .blend = Blend::Erase}, draw::End{},
+          draw::Fill{.rect = screen, .colour = {.alpha = 0.5}}, patchAt({700, 250})}},
         // The second patch lies over the band, and must not join the first in a batch before it; the third lies apart.
         {"patches batched around a band",
          {draw::Image{ground, ground->version()}, patchAt({100, 100}),
@@ -191,6 +219,20 @@ TEST_F(ScenePainting, ShortListsComeOutAsWithWholeLayers) {
         const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
         EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " in " << what;
     }
+}
+
+TEST_F(ScenePainting, ANightThatCannotBePaintedTheQuickWayIsPaintedAsALayerAndSaysSoOnce) {
+    const Rect screen(0, 0, WIDTH, HEIGHT);
+    const auto ground = drawnPicture(WIDTH, HEIGHT, true);
+    const auto light = drawnPicture(180, 150, false);
+    const DrawList list{draw::Image{ground, ground->version()}, draw::Layer{.area = screen, .shade = true},
+                        draw::Fill{.rect = screen, .colour = Colour::rgb(0x101040, 0.3)},
+                        draw::Image{.picture = light, .matrix = Matrix::translation({300, 200}), .blend = Blend::Erase},
+                        draw::End{}};
+    const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING);
+    EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most;
+    EXPECT_EQ(painter_->lastNight(), GpuPainter::Night::AsLayer);
+    EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("0x101040")));
 }
 
 TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
@@ -213,6 +255,15 @@ TEST_F(ScenePainting, TintedGroupsComeOutAsWithWholeLayers) {
         const Unlike unlike = compare(shown(*painter_, list), shown(*plainPainter_, list), ROUNDING + 1);
         EXPECT_EQ(unlike.pixels, 0) << "by up to " << unlike.most << " tinted by " << tint.multiplier.red;
     }
+}
+
+TEST_F(ScenePainting, ASilhouetteIsKeptOnlyInItsTintedCopy) {
+    GpuPainter painter(*renderer_);
+    const auto shadow = drawnPicture(1200, 800, false);
+    const DrawList list{draw::Layer{.area = {0, 0, 1200, 800}, .colour = ColourTransform::tint(Colour::rgb(0x55364a))},
+                        draw::Image{.picture = shadow}, draw::End{}};
+    shown(painter, list);
+    EXPECT_EQ(painter.mostTextureBytes(), size_t{4} * 1200 * 800);
 }
 
 }  // namespace

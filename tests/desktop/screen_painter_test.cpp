@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "desktop/gpu_painter.h"
+#include "desktop/lamp_boxes.h"
+#include "desktop/patches.h"
 #include "desktop/screen_painter.h"
 #include "runtime/bitmap_painter.h"
 #include "runtime/library.h"
@@ -117,7 +119,7 @@ protected:
 
     /// `list` with a full-screen night over it, in which lamps shine.
     static DrawList underANight(DrawList list, const DrawList& lamps) {
-        list.push_back(draw::Layer{.area = SCREEN});
+        list.push_back(draw::Layer{.area = SCREEN, .shade = true});
         list.push_back(draw::Fill{.rect = SCREEN, .colour = {.alpha = 0.3}});
         for (draw::Step lamp : lamps) {
             std::get<draw::Image>(lamp).blend = Blend::Erase;
@@ -185,22 +187,79 @@ TEST_P(ScreenPainting, AnEditedPictureIsShownAnew) {
     }
 }
 
+void endFrame(TextureCache& cache, TextureMemory& memory) {
+    cache.endFrame();
+    memory.endFrame();
+}
+
 TEST_P(ScreenPainting, TexturesKeepToTheBudgetAndGoWithTheirPictures) {
-    TextureCache cache(*renderer_, 1000, 0);  // each picture in a texture of its own
+    TextureMemory memory(1000);
+    TextureCache cache(*renderer_, memory, 0);  // each picture in a texture of its own
     std::vector<std::shared_ptr<Picture>> pictures;
     for (int frame = 0; frame < 5; ++frame) {
         cache.find(pictures.emplace_back(std::make_shared<Picture>(10, 10)), 1);
-        cache.endFrame();
+        endFrame(cache, memory);
     }
     EXPECT_EQ(cache.bytes(), 800);
+    EXPECT_EQ(memory.most(), 800);
     pictures.pop_back();
-    cache.endFrame();
+    endFrame(cache, memory);
     EXPECT_EQ(cache.bytes(), 400);
+}
+
+TEST_P(ScreenPainting, EveryKeeperOfTexturesSharesOneBudgetOldestFirst) {
+    TextureMemory memory(1000);
+    TextureCache cache(*renderer_, memory, 0);
+    Patches patches(*renderer_, memory);
+    const auto picture = std::make_shared<Picture>(10, 10);
+    const DrawList dot{draw::Fill{.rect = {0, 0, 10, 10}, .colour = Colour::rgb(0x5b9fe3)}};
+    // The picture is shown in the first frame only, and a patch is painted in each of the next two: the third makes
+    // room by letting go of the picture, which was used longest ago, and keeps the patch of the frame before.
+    cache.find(picture, 1);
+    endFrame(cache, memory);
+    patches.paint(dot, {0, 0, 10, 10});
+    patches.endFrame();
+    endFrame(cache, memory);
+    EXPECT_EQ(memory.bytes(), 800);
+    patches.paint(dot, {0, 0, 10, 15});
+    EXPECT_EQ(cache.bytes(), 0);
+    EXPECT_EQ(patches.bytes(), 1000);
+    EXPECT_EQ(memory.most(), 1000);
+    // Shown again, the picture takes the room of the patch of the frame before. What a frame uses stays, though it
+    // goes beyond the budget.
+    EXPECT_NE(cache.find(picture, 1).texture, nullptr);
+    EXPECT_EQ(patches.bytes(), 600);
+    EXPECT_NE(patches.paint(dot, {20, 0, 10, 10}), nullptr);
+    EXPECT_EQ(memory.bytes(), 1400);
+    EXPECT_EQ(memory.most(), 1400);
+}
+
+TEST_P(ScreenPainting, ALampBoxOutOfUseIsLetGoAfterAWhile) {
+    TextureMemory memory;
+    LampBoxes boxes(*renderer_, memory);
+    const DrawList band{draw::Fill{.rect = {0, 0, 100, 80}, .colour = {.alpha = 0.3}}};
+    bool fresh = false;
+    boxes.beginFrame();
+    boxes.take(band, {0, 0, 100, 80}, false, fresh);
+    EXPECT_TRUE(fresh);
+    constexpr size_t BOX_BYTES = 4 * 128 * 128;  // with room to spare
+    const auto frameWithoutIt = [&] {
+        boxes.endFrame();
+        memory.endFrame();
+        boxes.beginFrame();
+    };
+    while (memory.frame() < LampBoxes::SPARE_FRAMES) frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), BOX_BYTES) << "kept while it may serve again soon";
+    frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), BOX_BYTES);
+    frameWithoutIt();
+    EXPECT_EQ(boxes.bytes(), 0);
 }
 
 TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
     constexpr int SHEET = 64;
-    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    TextureMemory memory;
+    TextureCache cache(*renderer_, memory, SHEET);
     auto first = std::make_shared<Picture>(14, 14);
     auto second = std::make_shared<Picture>(14, 14);
     const auto large = std::make_shared<Picture>(40, 40);
@@ -213,16 +272,17 @@ TEST_P(ScreenPainting, SmallPicturesShareATextureThatGoesWithTheLastOfThem) {
     EXPECT_EQ(cache.bytes(), SHEET_BYTES + LARGE_BYTES);
 
     first.reset();
-    cache.endFrame();
+    endFrame(cache, memory);
     EXPECT_EQ(cache.bytes(), SHEET_BYTES + LARGE_BYTES);
     second.reset();
-    cache.endFrame();
+    endFrame(cache, memory);
     EXPECT_EQ(cache.bytes(), LARGE_BYTES);
 }
 
 TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarger) {
     constexpr int SHEET = 64;
-    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    TextureMemory memory;
+    TextureCache cache(*renderer_, memory, SHEET);
     // With its border, a tile takes 17 × 32: three to a row of 64, and then two rows.
     std::vector<std::shared_ptr<Picture>> tiles;
     for (int number = 0; number < 8; ++number) tiles.push_back(std::make_shared<Picture>(15, 30));
@@ -232,7 +292,8 @@ TEST_P(ScreenPainting, TilesThatWouldJustNotFillASharedTextureGetOneALittleLarge
 }
 
 TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatStayThere) {
-    TextureCache cache(*renderer_, TextureCache::BUDGET, 0);  // each in a texture of its own
+    TextureMemory memory;
+    TextureCache cache(*renderer_, memory, 0);  // each in a texture of its own
     const auto picture = std::make_shared<Picture>(30, 21);
     const auto mover = std::make_shared<Picture>(30, 21);
     const Fit third{2.0 / 3, 2.0 / 3, Fit::STEPS / 3, 0};
@@ -259,14 +320,14 @@ TEST_P(ScreenPainting, CopiesAtAFitAreMadeForPicturesThatStayThere) {
             }
         }
         EXPECT_EQ(cache.findFitted(mover, moverAt).has_value(), moverCopied) << moverAt.offsetX;
-        cache.endFrame();
+        endFrame(cache, memory);
     }
     // A copy left unused for long is let go.
     constexpr size_t COPY_BYTES = 4 * 21 * 14;
     EXPECT_EQ(cache.bytes(), 3 * COPY_BYTES);
     for (std::uint64_t frame = 0; frame <= TextureCache::FITTED_FRAMES; ++frame) {
         cache.findFitted(picture, half);
-        cache.endFrame();
+        endFrame(cache, memory);
     }
     EXPECT_EQ(cache.bytes(), COPY_BYTES);
     // A picture shrunk strongly is read from a reduced one.
@@ -281,7 +342,8 @@ SDL_Rect pixelsOf(const TextureCache::Found& found, int side) {
 
 TEST_P(ScreenPainting, PicturesOfMixedHeightsFillASharedTextureAndTakeTheRoomsGivenBack) {
     constexpr int SHEET = 64;
-    TextureCache cache(*renderer_, TextureCache::BUDGET, SHEET);
+    TextureMemory memory;
+    TextureCache cache(*renderer_, memory, SHEET);
     // With their borders, rooms 32 wide: two columns of 16, 32 and 16 or of 16, 16 and 32 fill the whole texture.
     std::vector<std::shared_ptr<Picture>> pictures;
     for (const int height : {14, 14, 30, 14, 14, 30}) pictures.push_back(std::make_shared<Picture>(30, height));
@@ -303,7 +365,7 @@ TEST_P(ScreenPainting, PicturesOfMixedHeightsFillASharedTextureAndTakeTheRoomsGi
     // The second and fifth lie one above the other: given back, they make one room for a picture as high as both.
     pictures[1].reset();
     pictures[4].reset();
-    cache.endFrame();
+    endFrame(cache, memory);
     const auto tall = std::make_shared<Picture>(30, 30);
     EXPECT_EQ(cache.find(tall, 1).texture, texture);
     EXPECT_EQ(cache.bytes(), size_t{4} * SHEET * SHEET);

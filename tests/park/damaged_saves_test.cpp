@@ -87,14 +87,41 @@ TEST_P(DamagedSaves, AGameKilledAtAnyPointOfASaveOpensAgain) {
     }
 }
 
-using ForeignSaves = support::ParkTest;
+/// The whole row of a list, in the text of a record, that holds `part`.
+std::string rowWith(const std::string& list, std::string_view part) {
+    const size_t at = list.find(part);
+    if (at == std::string::npos) return {};
+    int depth = 0;
+    size_t start = at;
+    for (; start > 0 && !(list[start] == '{' && depth == 0); --start) {
+        depth += list[start] == '}' ? 1 : list[start] == '{' ? -1 : 0;
+    }
+    size_t end = start;
+    for (depth = 0; end < list.size(); ++end) {
+        depth += list[end] == '{' ? 1 : list[end] == '}' ? -1 : 0;
+        if (depth == 0) break;
+    }
+    return list.substr(start, end + 1 - start);
+}
+
+class ForeignSaves : public support::ParkTest {
+protected:
+    static constexpr int HALL = 1;
+    static constexpr int GARDEN = 3;
+    static constexpr int THEATRE = 5;
+
+    /// Visits the scene, and gives what it then stored under `key`.
+    std::string leftIn(int scene, const std::string& key) {
+        openScene(scene);
+        leave();
+        return disk.read("data/" + key + ".txt").value();
+    }
+
+    sim::Disk& disk = game.device().disk;
+};
 
 TEST_F(ForeignSaves, NoFloorRowOrSeatBringsOutTheGiraffe) {
-    constexpr int GARDEN = 3;
-    sim::Disk& disk = game.device().disk;
-    openScene(GARDEN);
-    leave();
-    std::string floor = disk.read("data/store_huwai.txt").value();
+    std::string floor = leftIn(GARDEN, "store_huwai");
     floor.insert(1, R"({"c":"ui.base::SmallPerson","n":"Person8","x":1500,"y":800,"isStatic":false,"isTop":false},)");
     disk.write("data/store_huwai.txt", floor);
     disk.write("data/huwai_qiaoqiaoban.txt", "8_8");
@@ -107,6 +134,70 @@ TEST_F(ForeignSaves, NoFloorRowOrSeatBringsOutTheGiraffe) {
     leave();
     EXPECT_EQ(disk.read("data/huwai_qiaoqiaoban.txt"), "0_0");
     EXPECT_THAT(disk.read("data/store_huwai.txt").value(), testing::Not(testing::HasSubstr("Person8")));
+}
+
+TEST_F(ForeignSaves, AStoredKeyCannotSteerAHolderToAnotherRecord) {
+    constexpr std::string_view PLATE_KEY = R"("id":"juesebanyan_makeupplante")";
+    openScene(HALL);
+    const std::string desk = leftIn(THEATRE, "juesebanyan_makeupdesk3");
+    ASSERT_THAT(desk, testing::HasSubstr(PLATE_KEY));
+
+    for (const std::string victim : {"store_dating", "person_5", "personinfo_DaTing", "version"}) {
+        const auto before = disk.read("data/" + victim + ".txt");
+        std::string foreign = desk;
+        foreign.replace(foreign.find(PLATE_KEY), PLATE_KEY.size(), R"("id":")" + victim + '"');
+        disk.write("data/juesebanyan_makeupdesk3.txt", foreign);
+
+        openScene(THEATRE);
+        EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("not its own"))) << victim;
+        EXPECT_THAT(findAll("ui.juesebanyan.MakeupPlante"), testing::SizeIs(1)) << victim;
+        leave();
+        EXPECT_EQ(disk.read("data/" + victim + ".txt"), before);
+        EXPECT_THAT(disk.read("data/juesebanyan_makeupdesk3.txt").value(), testing::HasSubstr(PLATE_KEY)) << victim;
+    }
+    openScene(HALL);
+    EXPECT_THAT(findAll("ui.dating.Toy1"), testing::SizeIs(1));
+}
+
+TEST_F(ForeignSaves, AHolderWhoseRowIsCopiedStandsOnce) {
+    constexpr std::string_view DESK = R"("c":"ui.dating::Desk2")";
+    std::string floor = leftIn(HALL, "store_dating");
+    const std::string desk = rowWith(floor, DESK);
+    ASSERT_FALSE(desk.empty());
+    floor.insert(1, desk + ",");
+    disk.write("data/store_dating.txt", floor);
+
+    openScene(HALL);
+    EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("left out")));
+    EXPECT_THAT(findAll("ui.dating.Desk2"), testing::SizeIs(1));
+    for (const char* toy : {"ui.dating.Toy1", "ui.dating.Toy5"}) EXPECT_THAT(findAll(toy), testing::SizeIs(1)) << toy;
+    leave();
+    const std::string after = disk.read("data/store_dating.txt").value();
+    EXPECT_EQ(after.find(DESK), after.rfind(DESK));
+}
+
+TEST_F(ForeignSaves, ANumberOutOfBoundsInARecordCountsAsMissingAndIsToldOfOnce) {
+    constexpr int POOL = 7;
+    const struct {
+        int scene;
+        std::string key;
+        std::string text;
+        size_t numbers;
+    } cases[] = {
+        {THEATRE, "juesebanyan_lianzi", R"({"lian":3000000000,"person":[{"idx":1e300,"x":0,"y":0}]})", 2},
+        {HALL, "dating_beng_chuang", R"({"items":[],"objs":[{"view":1e300,"speed":0,"maxSpeed":0,"ty":0}]})", 1},
+        {POOL, "yongchi_yongyidian", R"({"c":[1,-1e300,2,2],"items":[]})", 1},
+    };
+    for (const auto& each : cases) {
+        leftIn(each.scene, each.key);
+        disk.write("data/" + each.key + ".txt", each.text);
+        openScene(each.scene);
+        EXPECT_THAT(warnings(),
+                    testing::AllOf(testing::SizeIs(each.numbers), testing::Each(testing::HasSubstr("out of bounds"))))
+            << each.key;
+        leave();
+        EXPECT_THAT(disk.read("data/" + each.key + ".txt").value(), testing::Not(testing::HasSubstr("e+"))) << each.key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DamagedSaves, testing::Range(1, 8), testing::PrintToStringParamName());

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "play/floor/day_night.h"
 #include "play/floor/floor_vo.h"
+#include "play/floor/reach.h"
 #include "play/scene_events.h"
 #include "play/test_floor.h"
 #include "runtime/library.h"
@@ -65,6 +66,33 @@ TEST_F(FloorTest, ThingsRestInThePlayZoneAndClearOfWhatIsForbidden) {
     EXPECT_EQ(placeOf(the("test.Bubble")), (Point{900, 40}));
 }
 
+TEST_F(FloorTest, NothingRestsUnderAButtonWhereTheCameraGoesNoFurther) {
+    open({{"test.Toy", 300, 800}, {"test.Bubble", 500, 800}, {"test.Toy", 2500, 800}});
+    ScreenButtons::getInstance().areas = [] {
+        // The second reaches up into the wall, where nothing may stand.
+        return std::vector<Rect>{{0, 0, 150, 150}, {0, 480, 150, 140}, {0, 900, 150, 180}, {1770, 900, 150, 180}};
+    };
+    struct Case {
+        double look;  ///< from the scene's left end
+        const char* thing;
+        Point dropped;
+        Point rests;
+    };
+    for (const auto& [look, thing, dropped, rests] : {
+             Case{0, "test.Toy", {5, 1075}, {180, 1050}},      // wholly under, and clamped
+             Case{0, "test.Toy", {150, 1050}, {180, 1050}},    // until a fingertip of it shows
+             Case{0, "test.Bubble", {60, 300}, {180, 40}},     // along the ceiling
+             Case{0, "test.Toy", {60, 545}, {60, 650}},        // down, as the wall is nearer but forbidden
+             Case{0, "test.Toy", {1890, 1050}, {1890, 1050}},  // the camera can bring it out
+             Case{2080, "test.Toy", {60, 1050}, {60, 1050}},
+             Case{2080, "test.Toy", {1890, 1050}, {1740, 1050}},
+         }) {
+        lookAt(look);
+        carry(the(thing), dropped);
+        EXPECT_EQ(placeOf(the(thing)), rests) << thing << " let go at " << dropped.x << ", " << dropped.y;
+    }
+}
+
 TEST_F(FloorTest, ThingsAreSortedByBandAndBottomAlsoWhenTheyComeBackIntoView) {
     open({{"test.Toy", 300, 600, Band::Top, "t"},
           {"test.Toy", 400, 900, Band::Normal, "b"},
@@ -116,6 +144,24 @@ TEST_F(FloorTest, ADamagedListFallsBackAndADamagedRowIsSkipped) {
         open({{"test.Toy", 300, 800}, {"test.Toy", 400, 800}});
         EXPECT_THAT(floor->sceneItems(), SizeIs(things)) << stored.substr(0, 90);
         EXPECT_THAT(warnings(), SizeIs(warned)) << stored.substr(0, 90);
+    }
+}
+
+TEST_F(FloorTest, ARowWhosePlaceIsDamagedKeepsItFromItsTransform) {
+    const auto row = [](std::string_view x) {
+        return concat(R"([{"c":"test::Toy","x":)", x, R"(,"y":700,"m":{"a":1,"b":0,"c":0,"d":1,"tx":500,"ty":700}}])");
+    };
+    DataManager::getInstance().saveData("floor", row("500"));
+    open({});
+    const Point sound = placeOf(the("test.Toy"));
+
+    for (const std::string_view damaged : {R"("five")", "1e300", "null"}) {
+        sim.relaunch();
+        DataManager::getInstance().saveData("floor", row(damaged));
+        open({});
+        ASSERT_THAT(all("test.Toy"), SizeIs(1)) << damaged;
+        EXPECT_EQ(placeOf(the("test.Toy")), sound) << damaged;
+        EXPECT_THAT(warnings(), SizeIs(damaged == "null" ? 0 : 1)) << damaged;
     }
 }
 

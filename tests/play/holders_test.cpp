@@ -9,6 +9,8 @@
 namespace play {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -45,13 +47,13 @@ TEST_F(HoldersTest, ATowerOnADeskSurvivesAndCanBeTakenApartFromTheTop) {
     EXPECT_EQ(placeOf(*all("test.Block").at(1)), (Point{700, 580}));
 }
 
-TEST_F(HoldersTest, BlocksWhoseListsHoldEachOtherStillLoad) {
+TEST_F(HoldersTest, BlocksWhoseListsHoldEachOtherStillLoadAndTheCopyIsLeftOut) {
     DataManager::getInstance().saveData("block_a", R"([{"c":"test.Block","id":"block_b"}])");
     DataManager::getInstance().saveData("block_b", R"([{"c":"test.Block","id":"block_a"}])");
     DataManager::getInstance().saveData("floor", R"([{"c":"test.Block","x":900,"y":900,"assetId":"block_a"}])");
     open({});
-    EXPECT_THAT(all("test.Block"), SizeIs(3));
-    EXPECT_THAT(warnings(), SizeIs(1));
+    EXPECT_THAT(all("test.Block"), SizeIs(2));
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("left out")));
 }
 
 TEST_F(HoldersTest, EatenFoodIsRebornWhereItWasFirstPickedUpUnlessThatPlaceIsGone) {

@@ -36,6 +36,16 @@ TEST(Records, AreReadByKeySoThatAFieldCostsNoMoreThanItself) {
         {R"({"frame":null,"hooks":[7],"items":[{"c":"ui.dating.Toy1"}]})", 1, {7}, 1, 0},
         {R"({"frame":"two","hooks":[7],"items":[{"c":"ui.dating.Toy1"}]})", 1, {7}, 1, 1},
         {R"({"frame":9,"hooks":{"a":1},"items":7})", 9, {2, 3}, 0, 2},
+        // A number beyond any that is stored counts as missing, wherever it is, and is told of once.
+        {R"({"frame":3000000000,"hooks":[7]})", 1, {7}, 0, 1},
+        {R"({"frame":-3000000000.5,"hooks":[7]})", 1, {7}, 0, 1},
+        {R"({"frame":4,"hooks":[1e300,7]})", 4, {2, 3}, 0, 1},
+        {R"({"frame":1e300,"hooks":"two"})", 1, {2, 3}, 0, 2},
+        {R"({"frame":4,"hooks":[7],"items":[{"c":"ui.dating.Toy1","props":{"x":-1e300}},{"c":"ui.dating.Toy2"}]})",
+         4,
+         {7},
+         2,
+         1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);

@@ -31,6 +31,7 @@ public:
         if (getAssetId().empty()) setAssetId("block_" + name());
         MovableSurface::recover();
     }
+    bool mayBeGiven(std::string_view key) const override { return key.starts_with("block_"); }
 
 private:
     bool accepts(const Landing& at) const override { return std::abs(at.centre.x) < 40 && between(at.bottom, -60, 0); }

@@ -106,7 +106,7 @@ TEST_F(Overlay, ALongListLoadsAsItScrollsAndSpringsBackFromBothEnds) {
 
     for (int push = 0; push < 2; ++push) game.drag({1810, 1000}, {1810, 50});
     game.wait(1000);
-    EXPECT_NEAR(list().y(), 505 - (145 + 10 * 165) + 100, 2);
+    EXPECT_NEAR(list().y(), -(10 - 3) * 165, 2) << "the last three stand where the first three stood";
     EXPECT_TRUE(icon(9).firstChild<Bitmap>());
 }
 

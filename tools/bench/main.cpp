@@ -3,7 +3,7 @@
 #include "bench/reference.h"
 #include "bench/screen.h"
 #include "bench/visit.h"
-#include "desktop/screen_painter.h"
+#include "desktop/gpu_painter.h"
 #include "play/floor/day_night.h"
 #include "shell/scene_table.h"
 
@@ -39,6 +39,10 @@ void timeFrames(State& state, Visit& visit) {
         painter->paint(list);
         screen.finishFrame();
     });
+    if (const auto* gpu = dynamic_cast<const desktop::GpuPainter*>(painter.get())) {
+        constexpr double MB = 1 << 20;
+        state.counters["textures_MB"] = static_cast<double>(gpu->mostTextureBytes()) / MB;
+    }
 }
 
 void frame(State& state, int scene) {

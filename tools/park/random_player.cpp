@@ -1,5 +1,6 @@
 #include "park/random_player.h"
 
+#include "core/data_manager.h"
 #include "core/game_data.h"
 #include "play/characters/person_panel.h"
 #include "play/objects/cast.h"
@@ -40,8 +41,12 @@ void RandomPlayer::play(int sceneNumber, Millis duration) {
         const Millis start = now();
         visit(std::min(duration - played, roll(0, LONGEST_VISIT)) + 1);
         played += now() - start;
-        findTheWayBack();
-        if (oneIn(4)) game_.relaunch();
+        if (oneIn(4)) {
+            killWhileLeaving();
+        } else {
+            findTheWayBack();
+            if (oneIn(4)) game_.relaunch();
+        }
     }
     openScene(sceneNumber);
     countCharacters("at the end");
@@ -120,6 +125,53 @@ void RandomPlayer::findTheWayBack() {
         if (openStore())
             game_.tap(buttons.empty() ? pointIn(stage().screen()) : buttons.back()->screenBounds().centre());
         game_.wait(3500);
+    }
+}
+
+void RandomPlayer::killWhileLeaving() {
+    using Step = sim::Disk::Step;
+    core::DataManager& store = core::DataManager::getInstance();
+    std::map<std::string, std::optional<std::string>> before;
+    for (const std::string& key : store.keys()) before[key] = store.readData(key);
+
+    // The store traces each key and value that it is given.
+    std::map<std::string, std::string> after;
+    Scope tracing;
+    logLines().add({tracing, [&](Severity severity, std::string_view line) {
+                        constexpr std::string_view SUBJECT = "[DataManager] ";
+                        const size_t comma = line.find(',');
+                        if (severity != Severity::Trace || !line.starts_with(SUBJECT) || comma == line.npos) return;
+                        const std::string key(line.substr(SUBJECT.size(), comma - SUBJECT.size()));
+                        // A game's best score is stored by itself, when the game ends.
+                        if (!key.ends_with("_score")) after[key] = line.substr(comma + 1);
+                    }});
+
+    // A leave of a few records makes a handful of changes, the first leave of a scene some forty.
+    game_.device().disk.fails = [changes = std::floor(roll(0, 8))](Step step, std::string_view) mutable {
+        if (step == Step::Read) return false;
+        if (changes <= 0) return true;
+        changes -= step == Step::Rename || step == Step::Remove;
+        return false;
+    };
+    sim::EventRecord& events = game_.events();
+    const std::vector<std::string> earlier = events.take(sim::Kind::Warning);
+    findTheWayBack();
+    tracing.cancel();
+    game_.quit();
+    game_.device().disk.fails = {};
+
+    // A killed game says nothing of the writes that it did not make.
+    std::vector<std::string> warnings = events.take(sim::Kind::Warning);
+    std::erase_if(warnings, [](const std::string& line) { return line.starts_with("[Files] can't"); });
+    for (const auto& line : earlier) events.add(sim::Kind::Warning, line);
+    for (const auto& line : warnings) events.add(sim::Kind::Warning, line);
+
+    game_.relaunch();
+    if (!game_.waitUntil([] { return core::DataManager::getInstance().isReady(); })) throw Stuck("no save store");
+    const auto isAsItWas = [&](const auto& write) { return core::readData(write.first) == before[write.first]; };
+    const auto isAsItBecame = [&](const auto& write) { return core::readData(write.first) == write.second; };
+    if (!std::ranges::all_of(after, isAsItWas) && !std::ranges::all_of(after, isAsItBecame)) {
+        throw Stuck("a kill while leaving has left some records as they were and others as they became");
     }
 }
 

@@ -8,7 +8,8 @@
 namespace park {
 
 /// A toddler with five fingers, who drags anything onto anything, and hits the back button, the tray and the phone's
-/// home button at any moment. The same seed plays the same game.
+/// home button at any moment, and whose phone may shut the game while it stores a scene. The same seed plays the same
+/// game.
 class RandomPlayer : public Player {
 public:
     RandomPlayer(sim::Simulator& game, std::uint64_t seed) : Player(game), game_(game), dice_(seed) {}
@@ -31,6 +32,8 @@ private:
     void liftAll();
     /// By whatever back buttons are on the screen, out of games, books and pages.
     void findTheWayBack();
+    /// Leaves as `findTheWayBack` does, but the game is killed at some change to the disk, and launched again.
+    void killWhileLeaving();
     void countCharacters(std::string_view when) const;
 
     double roll(double low, double high) { return std::uniform_real_distribution(low, high)(dice_); }

@@ -123,6 +123,10 @@ PersonPanelInfo PersonPanel::saveInfo() {
     return info;
 }
 
+Rect PersonPanel::closedButtonArea() const {
+    return btn_.boundsIn(*this).moved({x(), HIDE_Y});  // it is never scaled
+}
+
 bool PersonPanel::handlePerson(Person& person, bool forced) {
     if (person.skin() == A_GIRAFFE) return false;  // it is never stored, and would be lost with the tray's layout
     if (!forced && (!isOpen() || person.getPointIn(*this).y < HIGHEST_DROP)) return false;

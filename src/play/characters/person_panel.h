@@ -39,6 +39,8 @@ public:
     void closePanel();
     /// Whether it has not been touched for ten seconds.
     bool isIdle() const;
+    /// Where its button stands, in its parent's units, while it is closed: as it is while a scene rests.
+    Rect closedButtonArea() const;
 
 private:
     void fitToScreen();

@@ -14,9 +14,13 @@ void from_json(const Json& json, PersonPanelInfo& info) {
     for (const Json& entry : json.at("cur").get_ref<const Json::array_t&>()) {
         const Json view = entry.is_object() ? entry.value("view", Json()) : Json();
         if (view.is_number() && view >= 1 && view <= ANIMAL_COUNT) {
-            info.cur.push_back({view.get<int>(), entry.value("x", 0.0), entry.value("y", 0.0)});
-        } else {
-            warn("PersonPanel", "a stored place is skipped: there is no character ", view.dump());
+            PersonPanelInfo::Entry place{view.get<int>()};
+            readByKey(entry, "x", place.x);
+            readByKey(entry, "y", place.y);
+            info.cur.push_back(place);
+        } else if (const bool isDropped = entry.is_object() && entry.contains("view") && view.is_null();
+                   !isDropped || !ReadingRecord::hasDroppedNumbers()) {  // a number that was dropped is told of
+            warnDamaged("PersonPanel", "has a place that is skipped: there is no character ", view.dump());
         }
     }
 }

@@ -33,6 +33,7 @@ BaseFloor::BaseFloor(const Symbol& art, FloorSetup setup) : Clip(art), setup_(st
 void BaseFloor::initUI() {
     arrangeArt();
     addChild(*itemsLayer_);
+    const ReadingRecord reading(setup_.assetId);  // a row that cannot be made is the list's damage
     for (const ItemRow& row : getItemsData()) items_.addRow(row);
     update();
 }

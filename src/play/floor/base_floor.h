@@ -40,6 +40,9 @@ public:
     void handleDrop(InteractiveObj& item, const IDropHandler* lastHandler = nullptr, Millis letGoAt = now());
     /// Tells the characters that a thing is being dragged about.
     void handleEnter(InteractiveObj& item);
+    /// Moves what a save left under one of the screen's fixed buttons, at an end, back within reach. Called once the
+    /// buttons stand over the scene.
+    void bringIntoReach();
 
     void putItem(SceneItem& item, Point point) override;
     void removeItem(SceneItem& item) override;
@@ -59,6 +62,8 @@ private:
     bool isRedrop(const InteractiveObj& item, Millis letGoAt);
     bool canHandleDrop(InteractiveObj& item, const IDropHandler* lastHandler);
     void layDown(InteractiveObj& item);
+    /// How far a thing that would rest with its box at `rect` must move for a finger to reach it.
+    Point wayIntoReach(const InteractiveObj& item, const Rect& rect) const;
 
     FloorSetup setup_;
     std::shared_ptr<Container> itemsLayer_ = make<Container>();

@@ -1,5 +1,7 @@
+#include "core/screen_solution.h"
 #include "play/floor/base_floor.h"
 #include "play/floor/floor_cover.h"
+#include "play/floor/reach.h"
 #include "runtime/log.h"
 
 // Where a thing that is let go ends up.
@@ -68,8 +70,39 @@ void BaseFloor::layDown(InteractiveObj& item) {
             travel += out + forbidden_.pushOut(rect.moved(travel + out));
         }
     }
+    travel += wayIntoReach(item, item.getValidRect(*this).moved(travel));
     if (travel != Point{}) item.moveBy(travel);
     putItem(item, item.position() + travel);
+}
+
+void BaseFloor::bringIntoReach() {
+    for (SceneItem* each : items_.all()) {
+        auto* thing = each->as<InteractiveObj>();
+        const Point way = thing ? wayIntoReach(*thing, thing->getValidRect(*this)) : Point{};
+        if (way == Point{}) continue;
+        thing->setPosition(thing->position() + way);
+        thing->sceneInfo->position += way;
+        if (thing->parent() == itemsLayer_.get()) putItem(*thing, thing->sceneInfo->position);  // in its depth again
+    }
+}
+
+Point BaseFloor::wayIntoReach(const InteractiveObj& item, const Rect& rect) const {
+    const auto& buttons = ScreenButtons::getInstance().areas;
+    if (!buttons) return {};
+    // At the scene's end on a button's side, the play zone meets that edge of the screen.
+    const double screenWidth = ScreenSolution::getInstance().getViewport(*this).width;
+    std::vector<Rect> covered;
+    for (const Rect& button : buttons()) {
+        const bool isLeft = button.centre().x < screenWidth / 2;
+        covered.push_back(button.moved({FLOOR_MARGIN + (isLeft ? 0 : setup_.viewWidth - screenWidth), 0}));
+    }
+    // What floats stays at the ceiling, and may only move along it.
+    const Rect zone = item.isFloating() ? Rect{FLOOR_MARGIN, rect.y, setup_.viewWidth, rect.height}
+                                        : Rect{FLOOR_MARGIN, 0, setup_.viewWidth, FLOOR_HEIGHT};
+    return intoReach(rect, covered, zone, [&](const Rect& box) {
+        const Point push = item.isFloating() ? Point{} : forbidden_.pushOut(box);
+        return std::abs(push.x) + std::abs(push.y) < 0.5;  // it lies where the floor would leave it
+    });
 }
 
 }  // namespace play

@@ -43,7 +43,7 @@ DayNightSwitcher::DayNightSwitcher(const Symbol& art) : Clip(art) {
 }
 
 void DarkLayer::setUp() {
-    setGroup(numChildren() > 0);
+    setShade(true);  // also with no lamps, so that the painters know the night for what it is
     for (DisplayObject* patch : children()) {
         patch->setVisible(!patch->name().starts_with("lamp"));
         patch->setX(patch->x() + FLOOR_MARGIN);

@@ -54,7 +54,8 @@ void FloorItems::addRow(const ItemRow& row) {
     const Point position = ADD_MARGIN.apply(Point{row.x.value_or(0), row.y.value_or(0)});
     item->setPosition(position);
     item->setName(row.n);
-    Utils::restoreContents(*item, row);
+    if (!Utils::takeKey(*item, row)) return;
+    Utils::restoreContents(*item);
     item->readRowFields(row.fields);
     Utils::applyProps(*item, row.props);
     if (row.m) item->setMatrix(ADD_MARGIN * *row.m);

@@ -4,7 +4,7 @@
 
 #include "core/data_manager.h"
 #include "play/objects/cast.h"
-#include "runtime/log.h"
+#include "play/objects/damage.h"
 
 namespace play {
 namespace {
@@ -45,7 +45,7 @@ InteractiveObj* restoreRider(Container& layer, int number, Point place) {
     InteractiveObj* rider = number == 0 ? nullptr : Cast::getInstance().summon(number);
     if (!rider) return nullptr;
     if (layer.isWithin(*rider)) {
-        warn("Person", "a stored rider is skipped: character ", number, " cannot ride what it holds");
+        warnDamaged("Person", "has a rider that is skipped: character ", number, " cannot ride what it holds");
         return nullptr;
     }
     rider->setPosition(place);
@@ -63,7 +63,8 @@ std::optional<std::vector<int>> readNumbers(const std::string& key, size_t count
     const std::string text = storedText(key);
     if (text.empty()) return std::nullopt;
     if (auto numbers = parseNumbers(text, separator); numbers.size() == count) return numbers;
-    warn("DataManager", "the record \"", key, "\" is damaged: it should hold ", count, " whole number(s)");
+    const ReadingRecord reading(key);
+    warnDamaged("DataManager", "is damaged: it should hold ", count, " whole number(s)");
     return std::nullopt;
 }
 

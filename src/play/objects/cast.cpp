@@ -1,16 +1,16 @@
 #include "play/objects/cast.h"
 
-#include "runtime/log.h"
+#include "play/objects/damage.h"
 
 namespace play {
 
 InteractiveObj* Cast::summon(int number) const {
     if (number == NEVER_STORED) {
-        warn("Person", "a stored record names the giraffe, who is never stored");
+        warnDamaged("Person", "names the giraffe, who is never stored");
         return nullptr;
     }
     if (!isStored(number) || !find) {
-        warn("Person", "there is no character ", number);
+        warnDamaged("Person", "names no character: ", number);
         return nullptr;
     }
     InteractiveObj& character = find(number);

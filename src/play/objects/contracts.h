@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "play/objects/rows.h"
 
@@ -45,6 +46,12 @@ public:
     /// Empty while it has no key.
     const std::string& getAssetId() const { return assetId_; }
     void setAssetId(std::string key) { assetId_ = std::move(key); }
+
+    /// The key that the game gives it, and that a row cannot change: by default the one it was made with. Empty for a
+    /// thing that gets one only as it recovers.
+    virtual std::string ownKey() const { return assetId_; }
+    /// Whether a row may give it `key`, while it has no key of its own: one of the keys that such things are given.
+    virtual bool mayBeGiven([[maybe_unused]] std::string_view key) const { return false; }
 
 protected:
     ~IRecoverable() = default;

@@ -1,5 +1,8 @@
 #include "play/objects/holder.h"
 
+#include "play/objects/holder_keys.h"
+#include "play/objects/utils.h"
+
 namespace play {
 namespace {
 
@@ -71,7 +74,7 @@ void DropContainer::save() {
 
 void DropContainer::recover() {
     for (const auto& holder : innerHolders_) {
-        if (holder) holder->recover();
+        if (holder && HolderKeys::getInstance().give(*holder, *holder)) Utils::restoreContents(*holder);
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "core/data_manager.h"
+#include "play/objects/damage.h"
 #include "play/objects/rows.h"
-#include "runtime/log.h"
 
 // Typed records in the save store. For source files only: the JSON library is slow to compile.
 //
@@ -23,23 +22,41 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// For a reader to throw where a field that it cannot do without is missing, which may be a number that was dropped.
+class MissingField : public DamagedRecord {
+public:
+    using DamagedRecord::DamagedRecord;
+};
+
 /// Nothing if the key is empty or nothing is stored under it. Throws if the text is no JSON, or absurdly deep.
+/// A number beyond any that is stored, or not finite, is read as null: it counts as missing, and is told of.
 std::optional<Json> readJson(const std::string& key);
 
-/// Reads what is stored onto `record`. A text that does not parse or has the wrong shape is logged, and counts as
-/// nothing stored.
-template <class Record>
-std::optional<Record> readRecord(const std::string& key, Record record = {}) {
+/// Tells of an error that a reader threw, unless it comes of a number that has been told of already: one that was
+/// dropped from the record, and, where `part` is given, from that part of it.
+void reportError(std::string_view subject, std::string_view text, const std::exception& error,
+                 const Json* part = nullptr);
+
+/// Reads what is stored under `key` by `read`. A text that does not parse, or that `read` throws at, is told of,
+/// and counts as nothing stored.
+template <class Read>
+auto readStored(const std::string& key, Read read) -> std::optional<std::invoke_result_t<Read, const Json&>> {
+    const ReadingRecord reading(key);
     try {
-        if (const auto json = readJson(key)) {
-            json->get_to(record);
-            return record;
-        }
+        if (const auto json = readJson(key)) return read(*json);
     } catch (const std::exception& error) {
-        warn("DataManager", "the record \"", key, "\" is damaged: ", error.what());
-        DataManager::getInstance().markDamaged(key);
+        reportError("DataManager", "is damaged: ", error);
     }
     return std::nullopt;
+}
+
+/// Reads what is stored onto `record`.
+template <class Record>
+std::optional<Record> readRecord(const std::string& key, Record record = {}) {
+    return readStored(key, [&](const Json& json) {
+        json.get_to(record);
+        return record;
+    });
 }
 
 /// A record is an object of fields, or damaged as a whole.
@@ -48,20 +65,15 @@ inline void expectFields(const Json& json) {
 }
 
 /// Reads one field of a record by its key, so that a field does not cost the others: one that is missing or null keeps
-/// the value it has, and so does one of the wrong kind, which is logged.
+/// the value it has, and so does one of the wrong kind, which is told of.
 template <class Value>
 void readByKey(const Json& json, const char* key, Value& value) {
     const auto found = json.find(key);
     if (found == json.end() || found->is_null()) return;
     try {
-        if constexpr (std::is_integral_v<Value>) {
-            constexpr double LARGEST = 1e9;  // beyond any frame, number or count that is stored
-            const bool fits = !found->is_number_float() || std::abs(found->template get<double>()) < LARGEST;
-            if (!fits) throw DamagedRecord("it is no whole number of a sensible size");
-        }
         value = found->template get<Value>();
     } catch (const std::exception& error) {
-        warn("DataManager", "the stored field \"", key, "\" is ignored: ", error.what());
+        reportError("DataManager", concat("has a field \"", key, "\" that is ignored: "), error, &*found);
     }
 }
 

@@ -5,13 +5,9 @@
 namespace play {
 namespace {
 
-/// Far beyond every scene, and small enough that sums and products of such numbers stay finite.
-constexpr double LARGEST_NUMBER = 1e6;
-
+/// The gate of `readJson` has held it within bounds.
 double readNumber(const Json& json) {
-    const auto number = json.get<double>();
-    if (!(std::abs(number) <= LARGEST_NUMBER)) throw DamagedRecord(concat("the number ", number, " is out of range"));
-    return number;
+    return json.get<double>();
 }
 
 /// A field that is null counts as absent.
@@ -49,13 +45,28 @@ RowProps readProps(const Json& json) {
 
 ChildRow readChildRow(const Json& json);
 
+/// The game writes a row's place twice, in "x" and "y" and in "m". Where the first is damaged, the second is taken.
+void readPlace(const Json& json, ChildRow& row) {
+    try {
+        readField(json, "x", row.x);
+        readField(json, "y", row.y);
+    } catch (const std::exception& error) {
+        if (!row.m) throw;
+        warnDamaged("Utils", "has a row whose place is damaged, and is taken from its \"m\": ", error.what());
+    }
+    // One that is out of bounds has been told of, and counts as missing.
+    if (row.m && (!row.x || !row.y)) {
+        row.x = row.m->tx;
+        row.y = row.m->ty;
+    }
+}
+
 /// What both forms of row have in common.
 ChildRow readRow(const Json& json) {
     if (!json.is_object()) throw DamagedRecord("it is not an object");
     ChildRow row{.c = fieldOr<std::string>(json, "c", ""), .n = fieldOr<std::string>(json, "n", "")};
-    readField(json, "x", row.x);
-    readField(json, "y", row.y);
     if (const Json* m = field(json, "m")) row.m = readMatrix(*m);
+    readPlace(json, row);
     if (const Json* props = field(json, "props")) row.props = readProps(*props);
     if (const Json* items = field(json, "items")) row.items = items->get<ChildRows>();
     readField(json, "cloth", row.fields.cloth);
@@ -73,7 +84,7 @@ ChildRow readChildRow(const Json& json) {
 
 ItemRow readItemRow(const Json& json) {
     ItemRow row{readRow(json), fieldOr(json, "isStatic", false), fieldOr(json, "isTop", false)};
-    if (!row.x || !row.y) throw DamagedRecord("it has no place");
+    if (!row.x || !row.y) throw MissingField("it has no place");
     if (json.contains("assetId")) row.id = fieldOr<std::string>(json, "assetId", "");
     readField(json, "scaleX", row.props.scaleX);
     return row;
@@ -87,7 +98,7 @@ std::vector<Row> readList(const Json& json, Row (*readOne)(const Json&)) {
         try {
             if (!entry.is_null()) rows.push_back(readOne(entry));
         } catch (const std::exception& error) {
-            warn("Utils", "a stored row is skipped: ", error.what());
+            reportError("Utils", "has a row that is skipped: ", error, &entry);
         }
     }
     return rows;

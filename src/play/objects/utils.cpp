@@ -3,16 +3,12 @@
 #include <charconv>
 
 #include "play/objects/cast.h"
+#include "play/objects/holder_keys.h"
 #include "play/objects/records.h"
 #include "runtime/library.h"
 
 namespace play {
 namespace {
-
-/// The holders that are recovering right now, outermost first.
-struct Loading : Service<Loading> {
-    std::vector<std::string> keys;
-};
 
 /// The number after "Person" or "person"; 0 if there is none.
 int characterNumber(std::string_view name) {
@@ -36,7 +32,7 @@ void place(SceneItem& item, const ChildRow& row) {
 
 void fill(SceneItem& item, const ChildRow& row) {
     if (row.items) item.initChildren(*row.items);
-    Utils::restoreContents(item, row);
+    Utils::restoreContents(item);
 }
 
 }  // namespace
@@ -63,8 +59,8 @@ void Utils::autoLoad(Container& container, const ChildRows& rows) {
             auto* existing = container.findChild<SceneItem>(row.n);
             if (existing && row.items) existing->initChildren(*row.items);
         } else if (row.isCharacter() && isInCharacter(container)) {
-            warn("Utils", "a stored row is skipped: a character cannot hold a character");
-        } else if (const auto item = create(row)) {
+            warnDamaged("Utils", "has a row that is skipped: a character cannot hold a character");
+        } else if (const auto item = create(row); item && takeKey(*item, row)) {
             place(*item, row);
             container.addChild(*item);
             fill(*item, row);
@@ -74,11 +70,11 @@ void Utils::autoLoad(Container& container, const ChildRows& rows) {
 
 std::shared_ptr<SceneItem> Utils::fromRow(const ChildRow& row) {
     if (row.isCharacter()) {
-        warn("Utils", "a stored row is skipped: a character cannot be put away");
+        warnDamaged("Utils", "has a row that is skipped: a character cannot be put away");
         return nullptr;
     }
     const auto item = create(row);
-    if (!item) return nullptr;
+    if (!item || !takeKey(*item, row)) return nullptr;
     place(*item, row);
     fill(*item, row);
     return item;
@@ -111,19 +107,16 @@ void Utils::applyProps(SceneItem& item, const RowProps& props) {
     if (props.alpha) item.setAlpha(*props.alpha);
 }
 
-void Utils::restoreContents(SceneItem& item, const ChildRow& row) {
+bool Utils::takeKey(SceneItem& item, const ChildRow& row) {
+    auto* keeper = item.as<IRecoverable>();
+    return !keeper || HolderKeys::getInstance().give(item, *keeper, row.id);
+}
+
+void Utils::restoreContents(SceneItem& item) {
     auto* keeper = item.as<IRecoverable>();
     if (!keeper) return;
-    if (row.id) keeper->setAssetId(*row.id);
-
-    std::vector<std::string>& loading = Loading::getInstance().keys;
-    const std::string& key = keeper->getAssetId();
-    if (!key.empty() && std::ranges::find(loading, key) != loading.end()) {
-        return warn("Utils", "the record \"", key, "\" holds itself");
-    }
-    loading.push_back(key);
+    const ReadingRecord reading(keeper->getAssetId());
     reportArtErrors([&] { keeper->recover(); });
-    loading.pop_back();
 }
 
 }  // namespace play

@@ -28,8 +28,11 @@ struct Utils {
     /// The bare thing, or the character, that `row` names; logged and null if there is none.
     static std::shared_ptr<SceneItem> create(const ChildRow& row);
     static void applyProps(SceneItem& item, const RowProps& props);
-    /// Gives it the row's key and lets it recover. A key that is being loaded further up leaves it empty.
-    static void restoreContents(SceneItem& item, const ChildRow& row);
+    /// Gives it the key that it keeps its contents under, as `HolderKeys` does. False for a copy of a holder that
+    /// stands already, which is to be left out.
+    static bool takeKey(SceneItem& item, const ChildRow& row);
+    /// Lets it recover what it keeps under its key.
+    static void restoreContents(SceneItem& item);
 };
 
 }  // namespace play

@@ -1,7 +1,7 @@
 #include "scenes/common/photo.h"
 
+#include "play/objects/damage.h"
 #include "runtime/drawing.h"
-#include "runtime/log.h"
 
 namespace common {
 
@@ -18,7 +18,7 @@ Photo::Photo(const Symbol& art, const std::shared_ptr<const Picture>& pixels) : 
 void Photo::initFromLocal(std::string_view name) {
     if (name.empty()) return;
     file_ = PhotoFile::named(name);
-    if (!file_) return warn("Photo", "\"", name, "\" is not the name of a photo");
+    if (!file_) return warnDamaged("Photo", "names \"", name, "\", which is not the name of a photo");
     if (const auto pixels = file_->read()) show(pixels);
 }
 

@@ -106,11 +106,8 @@ void PhotoFile::removeUnnamed() {
     if (names.empty()) return;
 
     // A record names a photo by its file's name as a JSON text: "pic1703030303030". Any record counts, whatever its
-    // shape, even a damaged one.
-    std::vector<std::string> records;
-    for (const std::string& key : store.keys()) {
-        if (auto text = store.readData(key)) records.push_back(std::move(*text));
-    }
+    // shape, even a damaged one or one kept aside.
+    const std::vector<std::string> records = store.texts();
     for (const std::string& name : names) {
         const std::string quoted = concat("\"", name, "\"");
         const auto isNamedIn = [&](const std::string& record) { return record.find(quoted) != std::string::npos; };

@@ -33,17 +33,14 @@ void StaffedCounter::recover() {
     Utils::autoLoad(layer(), contents.items);
 }
 
-std::optional<StaffedCounter::Contents> StaffedCounter::readContents() const try {
-    const auto stored = readJson(getAssetId());
-    if (!stored) return std::nullopt;
-    Contents contents{.items = stored->at("items").get<ChildRows>()};
-    for (const Json& clerk : stored->at(staff_.listField)) {
-        contents.clerks.push_back({clerk.at(staff_.numberField), {clerk.at("x"), clerk.at("y")}});
-    }
-    return contents;
-} catch (const std::exception& error) {
-    warn("StaffedCounter", "the record \"", getAssetId(), "\" is damaged: ", error.what());
-    return std::nullopt;
+std::optional<StaffedCounter::Contents> StaffedCounter::readContents() const {
+    return readStored(getAssetId(), [this](const Json& stored) {
+        Contents contents{.items = stored.at("items").get<ChildRows>()};
+        for (const Json& clerk : stored.at(staff_.listField)) {
+            contents.clerks.push_back({clerk.at(staff_.numberField), {clerk.at("x"), clerk.at("y")}});
+        }
+        return contents;
+    });
 }
 
 }  // namespace common

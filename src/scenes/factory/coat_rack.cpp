@@ -30,7 +30,7 @@ void from_json(const Json& json, StoredRack& rack) {
     if (clothes.is_array() && clothes.size() == 4 && std::all_of(clothes.begin() + 1, clothes.end(), isFrame)) {
         for (const size_t hook : {1, 2, 3}) rack.clothes.push_back(clothes[hook]);
     } else if (!clothes.is_null()) {
-        warn("YiMaoJia", "the stored hooks are ignored: they should be three frames");
+        warnDamaged("YiMaoJia", "has hooks that are ignored: they should be three frames");
     }
     readByKey(json, "items", rack.items);
 }

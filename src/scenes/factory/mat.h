@@ -11,24 +11,14 @@ public:
     explicit BengChuangDian(const Symbol& art, const Eclipse& surface = {})
         : BouncingBed(art, {}, surface, LEAST_REBOUND) {}
 
-    void save() override {
-        takeKey();
-        BouncingBed::save();
-    }
-    void recover() override {
-        takeKey();
-        BouncingBed::recover();
-    }
+    /// Mats of one size are told apart by the names that their rows give them.
+    std::string ownKey() const override { return "bcgc_" + name(); }
 
 private:
     static constexpr double LEAST_REBOUND = 0.5;
 
     bool canAcceptItem(const Landing& at) const override {
         return surface().contains(at.isPerson ? at.point : Point{at.centre.x, at.foot});
-    }
-    /// Mats of one size are told apart by the names that their rows give them.
-    void takeKey() {
-        if (getAssetId().empty()) setAssetId("bcgc_" + name());
     }
 };
 

@@ -11,6 +11,8 @@ class ChangDeng final : public BaseLongChair {
 public:
     explicit ChangDeng(const Symbol& art) : BaseLongChair(art, {.placeArea = Rect{-314, -68, 627, 110}}) {}
 
+    std::string ownKey() const override { return "youxiting_" + name(); }
+
     void save() override {
         BaseLongChair::save();
         Utils::saveChildren(getAssetId(), layer());
@@ -18,7 +20,6 @@ public:
 
     void recover() override {
         BaseLongChair::recover();
-        if (getAssetId().empty()) setAssetId("youxiting_" + name());
         Utils::loadChildren(getAssetId(), layer());
     }
 };

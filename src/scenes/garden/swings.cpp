@@ -64,9 +64,4 @@ void ShengSuo::restIfEmpty() {
     if (!occupant()) rope_.stop();
 }
 
-void ShengSuo::recover() {
-    setAssetId("huwai_" + name());
-    Seat::recover();
-}
-
 }  // namespace garden

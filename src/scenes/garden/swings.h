@@ -24,7 +24,7 @@ public:
     explicit ShengSuo(const Symbol& art, std::optional<Rect> placeArea = {});
 
     void handleDrop(InteractiveObj& rider) override;
-    void recover() override;
+    std::string ownKey() const override { return "huwai_" + name(); }
 
 private:
     bool accepts(const Landing& at) const override;

@@ -14,6 +14,11 @@ constexpr Point RIDER_PLACE{0, 130};
 constexpr double GROWTH = 0.2;
 constexpr Millis GROWING_TIME = 300;
 
+/// Each look of ball has keys of its own.
+std::string keysOf(int idx) {
+    return concat("yongchi_BBall", idx);
+}
+
 }  // namespace
 
 BBall& SBall::createBBall() const {
@@ -64,8 +69,12 @@ void BBall::handleDrop(InteractiveObj& character) {
     character.moveTo(RIDER_PLACE);
 }
 
+bool BBall::mayBeGiven(std::string_view key) const {
+    return isStamped(key, keysOf(idx));
+}
+
 void BBall::save() {
-    stampKey(*this, concat("yongchi_BBall", idx));
+    stampKey(*this, keysOf(idx));
     saveNumbers(getAssetId(), {riderOf(person_)});
 }
 

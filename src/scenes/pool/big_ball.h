@@ -41,6 +41,7 @@ public:
     void handleDrop(InteractiveObj& character) override;
     void save() override;
     void recover() override;
+    bool mayBeGiven(std::string_view key) const override;
 
     const int idx;
 

@@ -15,6 +15,7 @@ namespace {
 constexpr double SCOOP_RISE = 20;
 constexpr Millis LOCK_TIME = 5000;
 constexpr double WAFER_TILT = 13;
+constexpr std::string_view KEYS = "icecream_";  // and a stamp
 
 struct ConeRecord {
     ChildRows c1;  ///< the lower layer
@@ -67,8 +68,12 @@ void Icecream::doAction(ActionInfo action) {
     announceFood(*this, action);
 }
 
+bool Icecream::mayBeGiven(std::string_view key) const {
+    return isStamped(key, KEYS);
+}
+
 void Icecream::save() {
-    stampKey(*this, "icecream_");
+    stampKey(*this, KEYS);
     writeRecord(getAssetId(), ConeRecord{Utils::getChildren(bottomContainer_), Utils::getChildren(container_), balls_});
 }
 

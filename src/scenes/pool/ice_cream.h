@@ -22,6 +22,7 @@ public:
     void doAction(ActionInfo action) override;
     void save() override;
     void recover() override;
+    bool mayBeGiven(std::string_view key) const override;
 
     void doEat() override { isEated_ = true; }
     bool isEated() const override { return isEated_; }

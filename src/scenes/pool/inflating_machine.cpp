@@ -28,7 +28,7 @@ void from_json(const Json& json, MachineRecord& record) {
     expectFields(json);
     readByKey(json, "ball", record.ball);
     if (record.ball < 0 || record.ball > BBall::DEFLATABLE_LOOKS) {
-        warn("ChongQiMachine", "no ball of look ", record.ball, " fits the nozzle");
+        warnDamaged("ChongQiMachine", "names a ball of look ", record.ball, ", which no nozzle fits");
         record.ball = 0;
     }
     readByKey(json, "scale", record.scale);

@@ -27,8 +27,8 @@ class ShaTanYi final : public Seat {
 public:
     explicit ShaTanYi(const Symbol& art) : Seat(art, {.takes = {}, .place = SEAT, .keeps = SeatSetup::Keeps::Rows}) {}
 
+    std::string ownKey() const override { return "yongchi_" + name(); }
     void recover() override {
-        if (getAssetId().empty()) setAssetId("yongchi_" + name());
         const ChildRows sunbather{{"ui.base.Person", SEAT.x, SEAT.y, "Person20"}};
         Utils::loadChildren(getAssetId(), layer(), name() == "tangyi2" ? sunbather : ChildRows{});
     }

@@ -1,5 +1,7 @@
 #include "scenes/pool/stamped_key.h"
 
+#include <algorithm>
+
 #include "core/data_manager.h"
 #include "device/device.h"
 #include "runtime/log.h"
@@ -21,6 +23,11 @@ void stampKey(IRecoverable& thing, std::string_view prefix) {
     stamp = std::max<std::int64_t>(stamp + 1, date.count());
     while (readData(concat(prefix, stamp))) ++stamp;
     thing.setAssetId(concat(prefix, stamp));
+}
+
+bool isStamped(std::string_view key, std::string_view prefix) {
+    return key.size() > prefix.size() && key.starts_with(prefix) &&
+           std::ranges::all_of(key.substr(prefix.size()), [](char each) { return each >= '0' && each <= '9'; });
 }
 
 }  // namespace pool

@@ -10,11 +10,6 @@ constexpr int BEHIND_THE_TOWER = 31;  // from this frame on, the winding chute h
 
 }  // namespace
 
-void PlaceHolder::recover() {
-    if (getAssetId().empty()) setAssetId("huatipanpa_" + name());
-    Seat::recover();
-}
-
 bool DaHuaTi::Chute::takes(Point point) const {
     return !run.isPlaying() && between(point.x, mouth.left(), mouth.right()) &&
            between(point.y, mouth.top(), mouth.bottom());

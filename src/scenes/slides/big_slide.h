@@ -12,7 +12,7 @@ class PlaceHolder final : public Seat {
 public:
     explicit PlaceHolder(const Symbol& art) : Seat(art, {.arrival = SeatSetup::Arrival::AtOnce}) {}
 
-    void recover() override;
+    std::string ownKey() const override { return "huatipanpa_" + name(); }
 
 private:
     bool accepts(const Landing& at) const override { return std::abs(at.point.x) < 50 && std::abs(at.point.y) < 30; }

@@ -48,7 +48,8 @@ void RiderPlaces::save() {
 void RiderPlaces::recover() {
     auto riders = readRecord<std::vector<int>>(getAssetId()).value_or(defaults_);
     if (riders.size() != places_.size()) {
-        warn("DataManager", "the record \"", getAssetId(), "\" is damaged: it should list ", places_.size(), " riders");
+        const ReadingRecord reading(getAssetId());
+        warnDamaged("DataManager", "is damaged: it should list ", places_.size(), " riders");
         riders = defaults_;
     }
     for (size_t index = 0; index < riders.size(); ++index) restoreRider(*places_[index], riders[index], feet_);

@@ -35,7 +35,6 @@ void MakeupChouDi::setOpen(bool open) {
 }
 
 void MakeupDengZi::recover() {
-    if (getAssetId().empty()) setAssetId("juesebanyan_makeupdeng" + name());
     const ChildRow wolf{"ui.base.Person", 0, 20, "Person15"};
     const auto defaults = name() == "dengzi1" ? ChildRows{wolf} : ChildRows{};
     Utils::loadChildren(getAssetId(), layer(), defaults);

@@ -50,6 +50,7 @@ class MakeupDengZi final : public Seat {
 public:
     explicit MakeupDengZi(const Symbol& art) : Seat(art, {.takes = {}, .keeps = SeatSetup::Keeps::Rows}) {}
 
+    std::string ownKey() const override { return "juesebanyan_makeupdeng" + name(); }
     void recover() override;
 
 private:

@@ -2,9 +2,11 @@
 
 #include "books/book.h"
 #include "books/collection_page.h"
+#include "core/data_manager.h"
 #include "core/log_app.h"
 #include "core/sound_ctrller.h"
 #include "minigames/mini_game.h"
+#include "play/floor/reach.h"
 #include "promo/cross_promo.h"
 #include "promo/treasure_map.h"
 #include "runtime/library.h"
@@ -15,6 +17,7 @@
 #include "services/version_checker.h"
 #include "shell/curtain.h"
 #include "shell/design_fit.h"
+#include "shell/game/fixed_buttons.h"
 #include "shell/game/special_mht.h"
 #include "shell/screens/book_selector.h"
 
@@ -33,6 +36,7 @@ promo::CrossPromo& buttons() {
 GameApp::GameApp() : IClipActivity("GameApp") {
     addChildAt(CollectionPage::getInstance(), childIndex(selectLayer_));
     buttons().onBack = {*this, &GameApp::back2Hall};
+    play::ScreenButtons::getInstance().areas = [this] { return fixedButtonAreas(gameLayer_); };
     layOut();
     ScreenSolution::getInstance().addListener({*this, &GameApp::layOut});
     on(ADDED_TO_STAGE, {*this, [this] {
@@ -86,6 +90,7 @@ void GameApp::enterScene(const ExEvent<int>& choice) {
     camera_.frame(info().width, info().anchorX);
     host_.show();
     tray_.open(info().key, *curStore());
+    curStore()->bringIntoReach();
     SoundCtrller::getInstance().showMusic(info().bg);
 
     gameLayer_.setVisible(true);
@@ -117,8 +122,12 @@ void GameApp::back2Hall() {
 
 void GameApp::onSceneLeft() {
     showing_ = Showing::Selector;
-    tray_.saveAndClose();
-    host_.saveAndClose();
+    {
+        // A record names a thing that another held before, so the visit is stored as one or not at all.
+        const DataManager::Unit visit;
+        tray_.saveAndClose();
+        host_.saveAndClose();
+    }
     // Now that all that lives is stored, prints that nothing names any more can go: one left in the booth's slot, one
     // used up.
     common::PhotoFile::removeUnnamed();

@@ -160,9 +160,10 @@ TEST_F(PersonTest, ADamagedRecordCostsNoMoreThanItself) {
              R"({"status":99,"cloth":-4,"hat":1e300,"glass":2,"left":[{"c":"ui.base::SmallPerson","n":"person3"}]})");
     EXPECT_EQ(stand(A_RABBIT).wardrobe().outfit(), (Outfit{1, 1, Glass::NONE}));
     EXPECT_EQ(stand(A_DOG).wardrobe().outfit(), (Outfit{2, 2, Glass::NONE}));
-    EXPECT_EQ(stand(A_CAT).wardrobe().outfit(), (Outfit{1, Hat::NONE, 2}));
+    constexpr int OWN_HAT = 5;  // a number out of bounds counts as missing
+    EXPECT_EQ(stand(A_CAT).wardrobe().outfit(), (Outfit{1, OWN_HAT, 2}));
     EXPECT_THAT(facesShown(stand(A_CAT)), ElementsAre("normal"));
-    EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(3));
+    EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(4));
 }
 
 TEST_F(PersonTest, AFieldThatIsMissingOrDamagedCostsNoMoreThanItself) {

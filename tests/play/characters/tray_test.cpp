@@ -143,16 +143,17 @@ TEST_F(TrayTest, OnlyALowDropOnTheOpenTrayIsTaken) {
 }
 
 TEST_F(TrayTest, AStoredLayoutKeepsItsOrderAndSurvivesDamage) {
-    saveData("layout", R"({"cur":[{"view":7,"x":9},{"view":21},null,{"view":8},{"view":2,"x":1}]})");
+    saveData("layout", R"({"cur":[{"view":7,"x":9},{"view":21},null,{"view":8},{"view":1e300},{"view":3,"y":-1e300},)"
+                       R"({"view":2,"x":1}]})");
     tray.initWithInfo(PersonPanelInfo::read("layout"));
     sim.waitFrames(1);
     tray.saveInfo().write("layout");
     tray.initWithInfo(PersonPanelInfo::read("layout"));
-    EXPECT_THAT(order(), ElementsAre(7, 2));
+    EXPECT_THAT(order(), ElementsAre(7, 3, 2));
 
     saveData("layout", R"({"cur":5})");
     EXPECT_FALSE(PersonPanelInfo::read("layout"));
-    EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(3));
+    EXPECT_THAT(sim.events().names(sim::Kind::Warning), SizeIs(5));  // a number out of bounds is told of once
 }
 
 }  // namespace

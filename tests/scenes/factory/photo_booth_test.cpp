@@ -8,6 +8,8 @@ namespace {
 
 using common::Photo;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PhotoBooth : public support::ParkTest {
 protected:
@@ -123,6 +125,51 @@ TEST_F(PhotoBooth, AFileGoesOnlyOnceNoRecordOnTheDiskNamesIt) {
     leave();
     EXPECT_FALSE(exists(usedUp));
     EXPECT_TRUE(exists(kept));
+}
+
+TEST_F(PhotoBooth, AFileStaysWhileOnlyALeaveThatCouldNotBeStoredNamesIt) {
+    Photo& photo = shoot();
+    const std::string name = photo.getName();
+    carry(photo, person(A_FOX), Point{30, -25} - photo.getValidRect(photo).centre());
+    settle();
+    ASSERT_TRUE(photo.isWithin(person(A_FOX)));
+    disk().fails = [](sim::Disk::Step step, std::string_view path) {
+        return step == sim::Disk::Step::Rename && path == "data/journal";
+    };
+    leave();  // which stores nothing, while the fox goes on holding the print
+    disk().fails = {};
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("data/journal")));
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
+
+    openScene(FACTORY);
+    leave();
+    game.relaunch();
+    openScene(FACTORY);
+    const auto held = park::allIn<Photo>(person(A_FOX));
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held.at(0)->getName(), name);
+    EXPECT_EQ(fileOf(*held.at(0)).size(), 19448);
+}
+
+TEST_F(PhotoBooth, AFloorListReadAsDamagedIsKeptAsideWithThePrintsItNames) {
+    Photo& photo = shoot();
+    const std::string name = photo.getName();
+    carry(photo, {3300, 860});
+    leave();
+    std::string list = disk().read("data/store_bengchuang.txt").value();
+    list.insert(list.rfind(']'), ",NaN");
+    disk().write("data/store_bengchuang.txt", list);
+
+    openScene(FACTORY);  // as at the first visit
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("\"store_bengchuang\" is damaged")));
+    EXPECT_EQ(photos(), 0);
+    leave();
+    EXPECT_EQ(disk().read("damaged/store_bengchuang.txt"), list);
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
+    openScene(FACTORY);
+    leave();
+    EXPECT_THAT(disk().list("damaged"), ElementsAre("store_bengchuang.txt"));
+    EXPECT_TRUE(disk().exists("data/photos/" + name));
 }
 
 TEST_F(PhotoBooth, ARowWithoutASoundFileOfItsOwnVanishes) {

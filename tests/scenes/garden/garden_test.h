@@ -12,7 +12,7 @@ class GardenTest : public support::SceneTest {
 protected:
     static constexpr int GARDEN = 3;
 
-    GardenTest() : SceneTest(GARDEN) {}
+    explicit GardenTest(sim::Setup setup = {}) : SceneTest(GARDEN, std::move(setup)) {}
 
     Clip& thing(std::string_view name, size_t index = 0) const { return find(concat("ui.huwai.", name), index); }
     /// Leaves the scene and opens it again, in the same launch.

@@ -5,6 +5,7 @@
 namespace play {
 namespace {
 
+using testing::IsEmpty;
 using GardenScenery = GardenTest;
 
 TEST_F(GardenScenery, MudSticksToACharacterUntilItIsInTheRiver) {
@@ -134,6 +135,40 @@ TEST_F(PaintWall, ThePenCanBeTakenPastWhoeverSitsBeforeIt) {
     tap(wall_.child("pen"));
     EXPECT_THAT(analytics(), Contains("刻字"));
 }
+
+/// The garden on a screen of a width, 1080 high.
+class GardenSky : public GardenTest, public testing::WithParamInterface<double> {
+protected:
+    GardenSky() : GardenTest({.width = GetParam()}) {}
+
+    /// What a press on the sun's face, the disc within its outline, would go to instead.
+    static std::set<std::string> coverings(const Clip& sun) {
+        constexpr double FACE = 56;
+        std::set<std::string> found;
+        for (double x = -FACE; x <= FACE; x += 8) {
+            for (double y = -FACE; y <= FACE; y += 8) {
+                if (std::hypot(x, y) > FACE) continue;
+                DisplayObject* hit = &stage().hitTest(sun.localToGlobal({x, y}));
+                if (hit->isWithin(sun) || hit->ancestor<Person>()) continue;  // a character can be moved away
+                while (hit->classPath().empty() && hit->parent()) hit = hit->parent();
+                found.insert(concat(hit->classPath(), " at ", x, ", ", y));
+            }
+        }
+        return found;
+    }
+};
+
+/// The sun lies behind everything, so nothing may reach up into the band of sky that it crosses.
+TEST_P(GardenSky, NothingCoversTheSunsFaceWhereverTheCameraIs) {
+    const Clip& sun = scene().child("dayNightSwitcher");
+    // Against the scenery the sun moves about as far as the camera does: far less than its face is wide.
+    for (double x = 0; x <= scene().viewWidth(); x += 40) {
+        look(x);
+        EXPECT_THAT(coverings(sun), IsEmpty()) << "looking at " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, GardenSky, testing::Values(1920.0, 1440.0, 2520.0));
 
 }  // namespace
 }  // namespace play

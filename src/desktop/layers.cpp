@@ -1,0 +1,46 @@
+#include "desktop/layers.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+Layers::Layers(SDL_Renderer& renderer, TextureMemory& memory) : renderer_(renderer), memory_(memory) {
+    memory.add(*this);
+}
+
+SDL_Texture* Layers::at(size_t depth, SDL_Point size) {
+    if (depth >= layers_.size()) layers_.resize(depth + 1);
+    Layer& layer = layers_[depth];
+    if (!layer.texture || layer.size.x != size.x || layer.size.y != size.y) {
+        layer.texture = nullptr;
+        layer.texture = memory_.make(renderer_, size.x, size.y, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);  // its pixels are the screen's
+        layer.size = size;
+    }
+    layer.lastFrame = memory_.frame();
+    return layer.texture.get();
+}
+
+size_t Layers::bytes() const {
+    size_t sum = 0;
+    for (const Layer& layer : layers_) {
+        if (layer.texture) sum += size_t{4} * layer.size.x * layer.size.y;
+    }
+    return sum;
+}
+
+std::optional<std::uint64_t> Layers::oldest() const {
+    std::optional<std::uint64_t> oldest;
+    for (const Layer& layer : layers_) {
+        if (layer.texture && (!oldest || layer.lastFrame < *oldest)) oldest = layer.lastFrame;
+    }
+    return oldest;
+}
+
+void Layers::dropOldest() {
+    const auto held = [](const Layer& layer) { return layer.texture ? layer.lastFrame : UINT64_MAX; };
+    if (const auto layer = std::ranges::min_element(layers_, {}, held); layer != layers_.end())
+        layer->texture = nullptr;
+}
+
+}  // namespace desktop
