@@ -8,17 +8,18 @@ namespace play {
 /// The least of a game screen: it carries one thing at a time under a finger, on a layer of its own.
 class FingerDrag : public Owner {
 public:
-    /// Gets each thing that is let go, and the holder that let it go; null for the finger.
-    using Drop = std::function<void(InteractiveObj&, const IDropHandler*)>;
+    /// Gets each thing that is let go, the holder that let it go (null for the finger), and when it was let go.
+    using Drop = std::function<void(InteractiveObj&, const IDropHandler*, Millis)>;
 
     FingerDrag(Container& layer, Drop drop) : layer_(layer), drop_(std::move(drop)) {
         stage().on(DRAG_START, {*this, &FingerDrag::pickUp});
         stage().on(TOUCH_MOVE, {*this, &FingerDrag::follow});
         stage().on(TOUCH_UP, {*this, [this] {
-                                  if (const auto item = std::exchange(thing_, {})) letGo(*item, nullptr);
+                                  if (const auto item = std::exchange(thing_, {})) letGo(*item, nullptr, now());
                               }});
-        stage().on(DRAG_DROP,
-                   {*this, [this](DragEvent& drag) { letGo(*drag.touchedPointItem.view, drag.lastHandler); }});
+        stage().on(DRAG_DROP, {*this, [this](DragEvent& drag) {
+                                   letGo(*drag.touchedPointItem.view, drag.lastHandler, drag.letGoAt);
+                               }});
     }
 
     /// What the finger holds, or null.
@@ -42,9 +43,9 @@ private:
         food->doEatAndReborn();
     }
 
-    void letGo(InteractiveObj& item, const IDropHandler* holder) {
+    void letGo(InteractiveObj& item, const IDropHandler* holder, Millis at) {
         item.doAction(ActionInfo::DragStop);
-        drop_(item, holder);
+        drop_(item, holder, at);
     }
 
     Container& layer_;

@@ -81,7 +81,7 @@ void TestFloor::open(std::vector<TableRow> rows) {
     floor = &stage().add<BaseFloor>(symbol("test.Floor"),
                                     FloorSetup{.viewWidth = 4000, .assetId = "floor", .table = table_});
     lookAt(0);
-    drag_.emplace(stage().add(), [this](auto& item, auto* holder) { floor->handleDrop(item, holder); });
+    drag_.emplace(stage().add(), [this](auto& item, auto* holder, Millis at) { floor->handleDrop(item, holder, at); });
 }
 
 void TestFloor::relaunch() {

@@ -36,7 +36,8 @@ public:
     void update();
 
     /// Offers a thing that was let go to the holders, but not to `lastHandler`; if none takes it, lays it down.
-    void handleDrop(InteractiveObj& item, const IDropHandler* lastHandler = nullptr);
+    /// A thing that a holder threw off was let go when it set out, which may be a while before it arrives.
+    void handleDrop(InteractiveObj& item, const IDropHandler* lastHandler = nullptr, Millis letGoAt = now());
     /// Tells the characters that a thing is being dragged about.
     void handleEnter(InteractiveObj& item);
     /// Moves what a save left under one of the screen's fixed buttons, at an end, back within reach. Called once the
@@ -58,7 +59,7 @@ private:
     ItemRows getItemsData() const;
     void arrangeArt();
     void setSun(const Rect& screen);
-    bool isRedrop(const InteractiveObj& item);
+    bool isRedrop(const InteractiveObj& item, Millis letGoAt);
     bool canHandleDrop(InteractiveObj& item, const IDropHandler* lastHandler);
     void layDown(InteractiveObj& item);
     /// How far a thing that would rest with its box at `rect` must move for a finger to reach it.
@@ -71,7 +72,7 @@ private:
     Rect lastScreen_;
     Rect screenBeforeFrame_;
     std::int64_t movedInFrame_ = -1;
-    std::map<int, Millis> history_;  // when each thing, or each kind of wearable, was last dropped
+    std::map<int, Millis> history_;  // when each thing, or each kind of wearable, was last let go
 };
 
 /// One of the park's scenes.

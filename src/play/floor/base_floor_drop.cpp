@@ -23,16 +23,21 @@ void BaseFloor::handleEnter(InteractiveObj& item) {
     if (!item.isPerson() && item.type != TYPE_CART) Constant::moveListener().broadcast({item});
 }
 
-void BaseFloor::handleDrop(InteractiveObj& item, const IDropHandler* lastHandler) {
-    if (isRedrop(item) || !canHandleDrop(item, lastHandler)) layDown(item);
+void BaseFloor::handleDrop(InteractiveObj& item, const IDropHandler* lastHandler, Millis letGoAt) {
+    if (isRedrop(item, letGoAt) || !canHandleDrop(item, lastHandler)) layDown(item);
 }
 
-/// A thing that was dropped a moment ago goes straight to the floor, so holders cannot pass it to and fro. All hats
-/// count as one thing, as do garments and glasses: the old hat must not land on the neighbour's head.
-bool BaseFloor::isRedrop(const InteractiveObj& item) {
-    std::erase_if(history_, [](const auto& drop) { return now() - drop.second >= REDROP_WINDOW; });
+/// A thing let go a moment after another goes straight to the floor, so holders cannot pass it to and fro. All hats
+/// count as one thing, as do garments and glasses: the old hat that makes way for a new one must not land on the
+/// neighbour's head, however long it falls. So what counts is when it set out, not when it arrives; and the memory
+/// keeps every drop of the visit, since a thing that set out long ago may still be on its way.
+bool BaseFloor::isRedrop(const InteractiveObj& item, Millis letGoAt) {
     const bool wearable = item.type == TYPE_CLOTHE || item.type == TYPE_GLASS || item.type == TYPE_HAT;
-    return !history_.insert_or_assign(wearable ? -item.type : item.id(), now()).second;
+    const auto [last, first] = history_.try_emplace(wearable ? -item.type : item.id(), letGoAt);
+    if (first) return false;
+    const bool again = letGoAt - last->second < REDROP_WINDOW;  // also if it set out before the last one
+    last->second = std::max(last->second, letGoAt);
+    return again;
 }
 
 bool BaseFloor::canHandleDrop(InteractiveObj& item, const IDropHandler* lastHandler) {
@@ -53,16 +58,16 @@ void BaseFloor::layDown(InteractiveObj& item) {
     const Rect rect = item.getValidRect(*this);
     Point travel{0, CEILING - rect.top()};
     if (!item.isFloating()) {
-        const Point jump{shiftInto(FLOOR_MARGIN, FLOOR_MARGIN + setup_.viewWidth, rect.left(), rect.right()),
-                         -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
-        item.setPosition(item.position() + jump);
-        travel = forbidden_.pushOut(rect.moved(jump));
+        // Into the play zone, out of what is forbidden: all of it a way the child sees the thing go.
+        travel = {shiftInto(FLOOR_MARGIN, FLOOR_MARGIN + setup_.viewWidth, rect.left(), rect.right()),
+                  -shiftInto(-FLOOR_HEIGHT, 0, -rect.bottom(), -rect.top())};  // the bottom edge wins
+        travel += forbidden_.pushOut(rect.moved(travel));
         // A character stands tall enough to be seen over what it walks behind.
         const Rect drawn = item.boundsIn(*itemsLayer_).moved(travel);
-        const double bottom = rect.bottom() + jump.y + travel.y;
+        const double bottom = rect.bottom() + travel.y;
         if (const Point out = item.isPerson() ? Point{} : wayOutFromBehind(items_.layer(), item, drawn, bottom);
             out != Point{}) {
-            travel += out + forbidden_.pushOut(rect.moved(jump + travel + out));
+            travel += out + forbidden_.pushOut(rect.moved(travel + out));
         }
     }
     travel += wayIntoReach(item, item.getValidRect(*this).moved(travel));

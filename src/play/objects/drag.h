@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/vocabulary.h"
+#include "runtime/clock.h"
 #include "runtime/event.h"
 #include "runtime/owner.h"
 
@@ -38,6 +39,7 @@ struct TouchedPointItem {
 struct DragEvent : Event {
     TouchedPointItem touchedPointItem;
     const IDropHandler* lastHandler = nullptr;  ///< only ever compared: it may have ended
+    Millis letGoAt = now();                     ///< of a drop: when the thing was let go, maybe before it arrived
 };
 
 /// Bubbles to the main game screen, which takes the thing under the finger.

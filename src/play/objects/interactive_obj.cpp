@@ -128,6 +128,7 @@ void InteractiveObj::doAction(ActionInfo action) {
 void InteractiveObj::moveTo(Point target, Callback<> then) {
     setOut();
     heldUp_.reset();
+    thrownOffAt_.reset();
     moveCompleteCallback_ = std::move(then);
     motion_.add(position(), target);
 }
@@ -136,6 +137,7 @@ void InteractiveObj::forgetJourney() {
     motion_.halt();
     moveCompleteCallback_ = {};
     heldUp_.reset();
+    thrownOffAt_.reset();
 }
 
 void InteractiveObj::comeToRest() {
@@ -149,7 +151,8 @@ void InteractiveObj::releaseSelf(const IDropHandler* handler) {
     Container* layer = culledFrom(*this);
     DisplayObject& sender = layer ? static_cast<DisplayObject&>(*layer) : *this;
     if (sender.isOnStage()) {
-        sender.bubble(DRAG_DROP, TouchedPointItem{this}, handler);
+        // A thing thrown off is let go as it sets out, however long its way takes.
+        sender.bubble(DRAG_DROP, TouchedPointItem{this}, handler, std::exchange(thrownOffAt_, {}).value_or(now()));
     } else if (parent()) {
         // A game or a book hides the scene: try again until it is back.
         moveCompleteCallback_ = {*this, [this, handler] { InteractiveObj::releaseSelf(handler); }};
@@ -159,6 +162,7 @@ void InteractiveObj::releaseSelf(const IDropHandler* handler) {
 void InteractiveObj::moveToAndRelease(Point target, const IDropHandler* handler) {
     stopMove();
     moveTo(target, {*this, [this, handler] { releaseSelf(handler); }});
+    thrownOffAt_ = now();
 }
 
 void InteractiveObj::moveByAndRelease(Point offset, const IDropHandler* handler) {

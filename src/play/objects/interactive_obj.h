@@ -128,6 +128,7 @@ private:
     Motion motion_;
     Callback<> moveCompleteCallback_;
     std::optional<Journey> heldUp_;
+    std::optional<Millis> thrownOffAt_;  ///< while it is on its way to be released
     Millis lastStamp_ = now();
     Grip grip_;
     TouchedPointItem unhandledTouch_;

@@ -30,11 +30,15 @@ void Motion::halt() {
 
 Point Motion::step(Point position, Millis dt, int gravity) {
     for (auto prop = propsVo_.begin(); prop != propsVo_.end();) {
-        const bool arrived = prop->name == PropVo::Axis::X ? slide(position.x, prop->value, dt)
-                                                           : fall(position.y, prop->value, dt, gravity);
-        prop = arrived ? propsVo_.erase(prop) : prop + 1;
+        prop = advance(*prop, position, dt, gravity) ? propsVo_.erase(prop) : prop + 1;
     }
     return position;
+}
+
+bool Motion::advance(const PropVo& prop, Point& position, Millis dt, int gravity) {
+    if (prop.name == PropVo::Axis::X) return slide(position.x, prop.value, dt);
+    if (gravity * (prop.value - position.y) < 0) return slide(position.y, prop.value, dt);  // it climbs
+    return fall(position.y, prop.value, dt, gravity);
 }
 
 bool Motion::fall(double& y, double target, Millis dt, int gravity) {

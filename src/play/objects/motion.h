@@ -17,7 +17,8 @@ struct PropVo {
 };
 
 /// How a thing travels: sideways at an even pace, and down (or, if it floats, up) under gravity, with a bounce.
-/// A target against gravity is reached in one step.
+/// A target against gravity is reached at the even pace too: whatever a thing is sent up to, out from behind furniture,
+/// back onto a desk's top or into a seat, the child sees it go there.
 class Motion {
 public:
     void add(Point from, Point to);
@@ -32,6 +33,8 @@ public:
     Point step(Point position, Millis dt, int gravity);
 
 private:
+    /// Moves `position` along the prop's axis; true once it is there.
+    bool advance(const PropVo& prop, Point& position, Millis dt, int gravity);
     bool fall(double& y, double target, Millis dt, int gravity);
 
     std::vector<PropVo> propsVo_;

@@ -42,7 +42,7 @@ void DragRouter::onDragStart(const play::DragEvent& event) {
 void DragRouter::onDragDrop(const play::DragEvent& event) {
     InteractiveObj& thing = *event.touchedPointItem.view;
     thing.doAction(ActionInfo::DragStop);
-    if (host_.curStore()) host_.curStore()->handleDrop(thing, event.lastHandler);
+    if (host_.curStore()) host_.curStore()->handleDrop(thing, event.lastHandler, event.letGoAt);
 }
 
 void DragRouter::onMove(const TouchEvent& touch) {

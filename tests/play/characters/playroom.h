@@ -63,7 +63,7 @@ protected:
 private:
     void furnish() {
         room = &stage().add();
-        drag_.emplace(*room, [this](InteractiveObj& item, const IDropHandler* holder) {
+        drag_.emplace(*room, [this](InteractiveObj& item, const IDropHandler* holder, Millis) {
             if (holder) givenBack_.emplace_back(item.classPath());
             item.moveInto(*room);
         });

@@ -58,5 +58,39 @@ TEST_F(GivenBack, AHatRefusedByTheTreeLandsInSight) {
     expectInReach(hat, deer);
 }
 
+/// Whether the one behind wears the tree costume, and so shakes the new hat off instead of giving back its own.
+class MakingWay : public GivenBack, public testing::WithParamInterface<bool> {};
+
+/// The hat that makes way falls for longer than a moment, past the feet of a neighbour standing just in front, and
+/// must not be taken by it: that neighbour would give back its own hat in turn.
+TEST_P(MakingWay, AFallingHatIsNotWornByTheNeighbourInFront) {
+    const bool tree = GetParam();
+    openScene(5);
+    Person& behind = person(A_PIG);
+    Person& front = person(A_MOUSE);
+    carry(behind, {960, 913});
+    settle();
+    if (tree) {
+        carry(find("ui.juesebanyan.TreeClothSuit").child("cloth"), behind, {0, -60});
+        settle();
+        ASSERT_EQ(behind.cloth(), Cloth::TREE);
+    }
+    carry(front, {910, 1013});
+    settle();
+    const int worn = behind.wardrobe().outfit().hat;
+    ASSERT_EQ(front.wardrobe().outfit().hat, 6);
+
+    carry(find("ui.hats.Hat29"), behind, {-10, -170});
+    settle();
+    EXPECT_EQ(behind.wardrobe().outfit().hat, tree ? worn : 29);
+    EXPECT_EQ(front.wardrobe().outfit().hat, 6);
+    EXPECT_THAT(findAll("ui.hats.Hat6"), testing::IsEmpty());
+    const char* fallen = tree ? "ui.hats.Hat29" : "ui.hats.Hat7";
+    ASSERT_EQ(findAll(fallen).size(), 1);
+    EXPECT_TRUE(liesOnTheFloor(find<SceneItem>(fallen)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacedOrRefused, MakingWay, testing::Bool());
+
 }  // namespace
 }  // namespace play
