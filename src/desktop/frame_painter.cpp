@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "desktop/gpu_forms.h"
+#include "desktop/layer_shortcuts.h"
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
@@ -18,40 +19,6 @@ Rect boundsOf(const draw::Stroke& stroke) {
         bounds = bounds.united(Rect{point.x, point.y, 0, 0}.inflated(stroke.width / 2, stroke.width / 2));
     }
     return stroke.matrix.apply(bounds);
-}
-
-/// Whether no channel can leave its range, in which case blending does the transform.
-bool staysInRange(const ColourTransform& by) {
-    return std::ranges::all_of(std::array{&Colour::red, &Colour::green, &Colour::blue}, [&](auto channel) {
-        return by.multiplier.*channel >= 0 && by.offset.*channel >= 0 &&
-               by.multiplier.*channel + by.offset.*channel < 1.001;
-    });
-}
-
-// A colour change in range is the same for each pixel of the group as for their sum, which blending is, so each
-// picture may be changed alone. That needs no layer to paint into and read back, which would stall the painting. Only
-// a silhouette, whose colours all come from the offset, rounds nearly as the layer does.
-/// Whether the layer makes a silhouette of its steps, which could be painted straight onto what lies below, each
-/// picture changed alone.
-bool isTintable(const draw::Layer& layer, std::span<const draw::Step> steps, const TextureCache& textures) {
-    const Colour& multiplier = layer.colour.multiplier;
-    return layer.alpha >= 1 && layer.blend == Blend::Normal && multiplier.red == 0 && multiplier.green == 0 &&
-           multiplier.blue == 0 && std::ranges::all_of(steps, [&](const draw::Step& step) {
-               const auto* image = std::get_if<draw::Image>(&step);
-               if (!image) return std::holds_alternative<draw::End>(step);
-               return image->blend == Blend::Normal && textures.keepsWhole(*image->picture, enlargement(image->matrix));
-           });
-}
-
-/// A box around each of the steps from `first` to `end` that take something away.
-std::vector<Rect> takenAway(const StepWalk& walk, size_t first, size_t end) {
-    std::vector<Rect> taken;
-    for (size_t step = first; step < end; ++step) {
-        if (draw::takesAway(walk.steps[step]) && !walk.occlusion.visible(step).empty()) {
-            taken.push_back(boxAround(walk.occlusion.visible(step)));
-        }
-    }
-    return taken;
 }
 
 }  // namespace
@@ -235,7 +202,8 @@ void FramePainter::paintTinted(const Canvas& canvas, const ColourTransform& by) 
 }
 
 void FramePainter::paintSplit(const Canvas& canvas, const Rect& area) {
-    paintSplit(canvas, splitAround(area, takenAway(walk_, walk_.next, walk_.endOfGroup())), walk_.next);
+    paintSplit(canvas, splitAround(area, takenAway(walk_.steps, walk_.next, walk_.endOfGroup(), walk_.occlusion)),
+               walk_.next);
 }
 
 void FramePainter::paintSplit(const Canvas& canvas, const Split& split, size_t straightFrom) {

@@ -17,8 +17,7 @@ bool GpuPainter::canUse(SDL_Renderer& renderer) {
 }
 
 GpuPainter::GpuPainter(SDL_Renderer& renderer, bool splitsLayers)
-    : renderer_(renderer),
-      textures_(renderer, memory_, splitsLayers ? TextureCache::SHEET : 0),
+    : textures_(renderer, memory_, splitsLayers ? TextureCache::SHEET : 0),
       tinted_(renderer, memory_),
       lampBoxes_(renderer, memory_),
       patches_(renderer, memory_),

@@ -43,7 +43,6 @@ private:
     /// Plans the night of the steps, and tells once why a shade that they declare cannot be painted the quick way.
     NightPlan planFor(std::span<const runtime::draw::Step> steps, const runtime::Rect& screen);
 
-    SDL_Renderer& renderer_;
     TextureMemory memory_;  // before all that it counts
     TextureCache textures_;
     TintedCopies tinted_;
