@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "desktop/layer_shortcuts.h"
 #include "runtime/log.h"
 #include "runtime/pixel_grid.h"
 
@@ -36,17 +37,6 @@ std::string unevenness(std::span<const draw::Step> shade, const Rect& screen) {
 }
 
 }  // namespace
-
-bool isSplittable(const draw::Layer& layer, std::span<const draw::Step> steps) {
-    const auto upright = [](const draw::Step& step) {
-        const auto* image = std::get_if<draw::Image>(&step);
-        const auto* fill = std::get_if<draw::Fill>(&step);
-        return (image && isUpright(image->matrix)) || (fill && isUpright(fill->matrix)) ||
-               std::holds_alternative<draw::End>(step);
-    };
-    return layer.alpha >= 1 && layer.blend == Blend::Normal && layer.colour == ColourTransform{} &&
-           std::ranges::all_of(steps, upright);
-}
 
 Rect reachOf(const draw::Step& step) {
     if (const auto* image = std::get_if<draw::Image>(&step))

@@ -42,9 +42,6 @@ struct NightPlan {
 /// renderer blends as the light in the lamps' boxes needs.
 NightPlan planNight(std::span<const runtime::draw::Step> steps, const runtime::Rect& screen, bool canBrighten);
 
-/// Whether the layer's steps could be painted straight onto what lies below, but where they take something away.
-bool isSplittable(const runtime::draw::Layer& layer, std::span<const runtime::draw::Step> steps);
-
 /// The pixels that an upright image or fill paints, wherever they lie.
 runtime::Rect reachOf(const runtime::draw::Step& step);
 
