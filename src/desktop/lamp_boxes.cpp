@@ -175,16 +175,11 @@ size_t LampBoxes::bytes() const {
 }
 
 std::optional<std::uint64_t> LampBoxes::oldest() const {
-    std::optional<std::uint64_t> oldest;
-    for (const Box& box : spare_) {
-        if (box.texture && (!oldest || box.lastFrame < *oldest)) oldest = box.lastFrame;
-    }
-    return oldest;
+    return oldestOf(spare_);
 }
 
 void LampBoxes::dropOldest() {
-    const auto held = [](const Box& box) { return box.texture ? box.lastFrame : UINT64_MAX; };
-    if (const auto box = std::ranges::min_element(spare_, {}, held); box != spare_.end()) box->texture = nullptr;
+    dropOldestOf(spare_);
 }
 
 }  // namespace desktop

@@ -30,17 +30,11 @@ size_t Layers::bytes() const {
 }
 
 std::optional<std::uint64_t> Layers::oldest() const {
-    std::optional<std::uint64_t> oldest;
-    for (const Layer& layer : layers_) {
-        if (layer.texture && (!oldest || layer.lastFrame < *oldest)) oldest = layer.lastFrame;
-    }
-    return oldest;
+    return oldestOf(layers_);
 }
 
 void Layers::dropOldest() {
-    const auto held = [](const Layer& layer) { return layer.texture ? layer.lastFrame : UINT64_MAX; };
-    if (const auto layer = std::ranges::min_element(layers_, {}, held); layer != layers_.end())
-        layer->texture = nullptr;
+    dropOldestOf(layers_);
 }
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -57,5 +58,25 @@ private:
     std::uint64_t frame_ = 0;
     size_t most_ = 0;
 };
+
+/// Of things kept that each may hold a `texture`, last used in the frame `lastFrame`: the frame of the one used longest
+/// ago, for `Keeper::oldest`.
+template <class Kept>
+std::optional<std::uint64_t> oldestOf(const Kept& kept) {
+    std::optional<std::uint64_t> oldest;
+    for (const auto& each : kept) {
+        if (each.texture && (!oldest || each.lastFrame < *oldest)) oldest = each.lastFrame;
+    }
+    return oldest;
+}
+
+/// Lets go of the texture of the one used longest ago, for `Keeper::dropOldest`.
+template <class Kept>
+void dropOldestOf(Kept& kept) {
+    const auto held = [](const auto& each) { return each.texture ? each.lastFrame : UINT64_MAX; };
+    if (const auto each = std::ranges::min_element(kept, {}, held); each != std::ranges::end(kept)) {
+        each->texture = nullptr;
+    }
+}
 
 }  // namespace desktop
