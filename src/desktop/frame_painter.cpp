@@ -26,6 +26,7 @@ Rect boundsOf(const draw::Stroke& stroke) {
 FramePainter::FramePainter(const Tools& tools, std::span<const draw::Step> steps, const Occlusion& occlusion,
                            const NightPlan& night)
     : target_(tools.target),
+      images_(tools.target, tools.shade, tools.textures, tools.splitsLayers),
       nightPainter_(tools.night),
       textures_(tools.textures),
       tinted_(tools.tinted),
@@ -38,10 +39,7 @@ FramePainter::FramePainter(const Tools& tools, std::span<const draw::Step> steps
 
 void FramePainter::paint(SDL_Color background) {
     const Canvas screen{.target = SDL_GetRenderTarget(&target_.renderer()), .clip = screen_};
-    nightPainter_.prepareLampBoxes(night_, walk_.steps,
-                                   [this](const draw::Image& image, const Rect& place, const Canvas& canvas) {
-                                       showImage(image, sourceOf(image), std::span(&place, 1), {}, canvas);
-                                   });
+    nightPainter_.prepareLampBoxes(night_, walk_.steps, images_);
 
     select(screen);
     target_.clear(night_ ? darkened(background, night_) : background);
@@ -69,52 +67,7 @@ void FramePainter::paintSteps(const Canvas& canvas, size_t end) {
 
 void FramePainter::paintStep(const draw::Image& image, const Canvas& canvas) {
     if (walk_.visible().empty()) return;
-    showImage(image, sourceOf(image), walk_.mixed(), walk_.solid(), canvas);
-}
-
-void FramePainter::showImage(const draw::Image& image, const Source& source, std::span<const Rect> mixed,
-                             std::span<const Rect> solid, const Canvas& canvas) {
-    const Matrix& matrix = image.matrix;
-    const Picture& picture = *image.picture;
-    const TextureCache::Found& found = source.found;
-    const bool replaces = picture.opaque() && image.alpha >= 1 && image.blend == Blend::Normal;
-    target_.smooth(found.texture, source.smooths);
-    if (!isUpright(matrix)) {
-        return show(found.texture, {cornersOf(picture.core(), matrix)}, source.toTexture, image.alpha,
-                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), canvas, found.place);
-    }
-
-    // Whole pixels, so that tiles meet exactly; but a texture cannot be read beyond its edge.
-    const Rect whole = matrix.apply(Rect(0, 0, picture.width(), picture.height()));
-    const auto quadranglesOf = [&](std::span<const Rect> part, std::vector<Corners> quadrangles = {}) {
-        for (const Rect& piece : canvas.pieces(part)) quadrangles.push_back(cornersOf(piece.intersection(whole)));
-        return quadrangles;
-    };
-    if (replaces || !splitsLayers_) {
-        return show(found.texture, quadranglesOf(solid, quadranglesOf(mixed)), source.toTexture, image.alpha,
-                    replaces ? SDL_BLENDMODE_NONE : modeOf(image.blend), canvas, found.place);
-    }
-    // Where the picture is solid, it is copied: blending it would give the same, at a cost. The two parts lie apart,
-    // so the one that goes on as the triangles before did goes first, and joins them.
-    const std::array parts{std::pair{mixed, modeOf(image.blend)}, std::pair{solid, SDL_BLENDMODE_NONE}};
-    const bool solidFirst = target_.lastMode() == SDL_BLENDMODE_NONE;
-    for (const auto& [part, mode] : {parts[solidFirst], parts[!solidFirst]}) {
-        show(found.texture, quadranglesOf(part), source.toTexture, image.alpha, mode, canvas, found.place);
-    }
-}
-
-FramePainter::Source FramePainter::sourceOf(const draw::Image& image) {
-    const Picture& picture = *image.picture;
-    if (const std::optional<Fit> fit = splitsLayers_ ? fitOf(image.matrix) : std::nullopt) {
-        if (const std::optional<TextureCache::Found> copy = textures_.findFitted(image.picture, *fit)) {
-            const Rect area = fittedArea({double(picture.width()), double(picture.height())}, image.matrix, *fit);
-            return {*copy, across(area), false};
-        }
-    }
-    const TextureCache::Found found = textures_.find(image.picture, enlargement(image.matrix));
-    // A picture that lies pixel on pixel needs no smoothing, which is the dearer part of painting it.
-    const bool onPixels = splitsLayers_ && liesOnPixels(picture, found.size, image.matrix);
-    return {found, across(Rect::spanning({}, found.size)) * image.matrix.inverse(), !onPixels};
+    images_.showImage(image, walk_.mixed(), walk_.solid(), canvas);
 }
 
 void FramePainter::paintStep(const draw::Fill& step, const Canvas& canvas) {
@@ -122,10 +75,7 @@ void FramePainter::paintStep(const draw::Fill& step, const Canvas& canvas) {
         return paintPatch({draw::Fill{step.rect, step.matrix, step.colour}}, boxAround(walk_.visible()), step.blend,
                           canvas);
     }
-    const SDL_Color colour = premultiplied(step.colour);
-    for (const Rect& piece : canvas.pieces(walk_.mixed())) fill(piece, colour, modeOf(step.blend), canvas);
-    const SDL_BlendMode solid = splitsLayers_ ? SDL_BLENDMODE_NONE : modeOf(step.blend);
-    for (const Rect& piece : canvas.pieces(walk_.solid())) fill(piece, colour, solid, canvas);
+    images_.showFill(step, walk_.mixed(), walk_.solid(), canvas);
 }
 
 void FramePainter::paintStep(const draw::Stroke& stroke, const Canvas& canvas) {
@@ -183,7 +133,7 @@ void FramePainter::paintStep(const draw::Layer& layer, const Canvas& canvas) {
                          mixing(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE));
     }
     select(canvas);
-    show(inside.target, {cornersOf(area)}, across(screen_), layer.alpha, modeOf(layer.blend), canvas);
+    images_.show(inside.target, {cornersOf(area)}, across(screen_), layer.alpha, modeOf(layer.blend), canvas);
 }
 
 void FramePainter::paintTinted(const Canvas& canvas, const ColourTransform& by) {
@@ -193,10 +143,10 @@ void FramePainter::paintTinted(const Canvas& canvas, const ColourTransform& by) 
         const std::span<const Rect> solid = walk_.occlusion.solid(walk_.next);
         if (mixed.empty() && solid.empty()) continue;
         const Point size(image.picture->width(), image.picture->height());
-        const Source source{{tinted_.find(image.picture, by), GpuTarget::WHOLE, size},
-                            across(Rect::spanning({}, size)) * image.matrix.inverse(),
-                            !liesOnPixels(*image.picture, size, image.matrix)};
-        showImage(image, source, mixed, solid, canvas);
+        const ImagePainter::Source source{{tinted_.find(image.picture, by), GpuTarget::WHOLE, size},
+                                          across(Rect::spanning({}, size)) * image.matrix.inverse(),
+                                          !liesOnPixels(*image.picture, size, image.matrix)};
+        images_.showImage(image, source, mixed, solid, canvas);
     }
     ++walk_.next;  // past the `End`
 }
@@ -239,7 +189,7 @@ void FramePainter::paintSplit(const Canvas& canvas, const Split& split, size_t s
     select(canvas);
     std::vector<Corners> quadrangles;
     for (const Rect& rect : split.reached) quadrangles.push_back(cornersOf(rect));
-    show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal), canvas);
+    images_.show(inside.target, quadrangles, across(screen_), 1, modeOf(Blend::Normal), canvas);
     walk_.next = end + 1;
 }
 
@@ -252,22 +202,7 @@ void FramePainter::paintNight(const Canvas& canvas) {
 
 void FramePainter::paintPatch(DrawList steps, const Rect& area, Blend blend, const Canvas& canvas) {
     if (area.empty()) return;
-    show(patches_.paint(std::move(steps), area), {cornersOf(area)}, across(area), 1, modeOf(blend), canvas);
-}
-
-void FramePainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode, const Canvas& canvas) {
-    if (area.empty()) return;
-    if (canvas.beneath) return nightPainter_.fill(area, colour, mode, *canvas.beneath);
-    target_.fillRect(area, colour, mode);
-}
-
-void FramePainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                        double alpha, SDL_BlendMode mode, const Canvas& canvas, const Rect& place) {
-    if (!texture) return;
-    if (canvas.beneath) {
-        return nightPainter_.show(texture, quadrangles, toTexture, alpha, mode, *canvas.beneath, canvas.clip, place);
-    }
-    target_.draw(texture, quadrangles, toTexture, alpha, 255, mode, place);
+    images_.show(patches_.paint(std::move(steps), area), {cornersOf(area)}, across(area), 1, modeOf(blend), canvas);
 }
 
 }  // namespace desktop

@@ -5,9 +5,11 @@
 
 #include "desktop/canvas.h"
 #include "desktop/gpu_target.h"
+#include "desktop/image_painter.h"
 #include "desktop/layers.h"
 #include "desktop/night_painter.h"
 #include "desktop/night_plan.h"
+#include "desktop/night_shade.h"
 #include "desktop/patches.h"
 #include "desktop/split_area.h"
 #include "desktop/step_walk.h"
@@ -16,20 +18,21 @@
 
 namespace desktop {
 
-/// Paints one frame's steps, each on the canvas that its windows and layers make, with the textures and the night
-/// painter that it is given.
+/// Paints one frame's steps, each on the canvas that its windows and layers make: its pictures and fills through the
+/// image painter, its layers straight, tinted, in part or whole, and its night with the night painter.
 class FramePainter {
 public:
     /// What a frame is painted with, kept from frame to frame.
     struct Tools {
         GpuTarget& target;
+        NightShade& shade;
         NightPainter& night;
         TextureCache& textures;
         TintedCopies& tinted;
         Patches& patches;
         Layers& layers;
-        /// Without it every layer is painted whole, and every picture from a texture of its own, smoothed and,
-        /// unless it is opaque, blended: the plain way, by which the other is checked.
+        /// Without it every layer is painted whole, and every picture shown the plain way (`ImagePainter`), by which
+        /// the other is checked.
         bool splitsLayers = true;
     };
 
@@ -43,13 +46,6 @@ public:
 private:
     using Corners = GpuTarget::Corners;
 
-    /// Where an image's pixels are read from, and how.
-    struct Source {
-        TextureCache::Found found;
-        runtime::Matrix toTexture;  ///< from the screen to the part of the texture, 0 to 1
-        bool smooths = true;
-    };
-
     /// Paints steps until an `End`, or `end`.
     void paintSteps(const Canvas& canvas, size_t end = SIZE_MAX);
     void paintStep(const runtime::draw::Image& image, const Canvas& canvas);
@@ -58,12 +54,6 @@ private:
     void paintStep(const runtime::draw::Window& window, const Canvas& canvas);
     void paintStep(const runtime::draw::Layer& layer, const Canvas& canvas);
     void paintStep(const runtime::draw::End&, const Canvas&) {}
-
-    /// Shows the image from `source` where it is `mixed` with what lies beneath and where it hides that, `solid`.
-    void showImage(const runtime::draw::Image& image, const Source& source, std::span<const runtime::Rect> mixed,
-                   std::span<const runtime::Rect> solid, const Canvas& canvas);
-    /// A copy of the picture at its fit, if the texture cache has or makes one; else the picture itself.
-    Source sourceOf(const runtime::draw::Image& image);
 
     /// Paints the steps of the layer just begun straight onto the canvas, each picture changed `by`.
     void paintTinted(const Canvas& canvas, const runtime::ColourTransform& by);
@@ -79,14 +69,9 @@ private:
 
     /// Selects the canvas to paint on.
     void select(const Canvas& canvas) { target_.select(canvas.target, canvas.clip); }
-    /// Fills the area on the canvas, darkened where the canvas lies beneath a night.
-    void fill(const runtime::Rect& area, SDL_Color colour, SDL_BlendMode mode, const Canvas& canvas);
-    /// Shows the texture, or the part of it in `place`, in each quadrangle of the canvas, darkened where the canvas
-    /// lies beneath a night. `toTexture` leads from there to the coordinates of that part, 0 to 1.
-    void show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const runtime::Matrix& toTexture,
-              double alpha, SDL_BlendMode mode, const Canvas& canvas, const runtime::Rect& place = GpuTarget::WHOLE);
 
     GpuTarget& target_;
+    ImagePainter images_;
     NightPainter& nightPainter_;
     TextureCache& textures_;
     TintedCopies& tinted_;

@@ -23,6 +23,7 @@ GpuPainter::GpuPainter(SDL_Renderer& renderer, bool splitsLayers)
       patches_(renderer, memory_),
       layers_(renderer, memory_),
       target_(renderer, !splitsLayers),
+      shade_(target_),
       night_(target_, lampBoxes_),
       splitsLayers_(splitsLayers),
       canBrighten_(NightPainter::canBrighten(renderer)) {}
@@ -36,6 +37,7 @@ void GpuPainter::paint(const DrawList& list, Colour background) {
         });
     const NightPlan night = planFor(list, screen);
     FramePainter({.target = target_,
+                  .shade = shade_,
                   .night = night_,
                   .textures = textures_,
                   .tinted = tinted_,

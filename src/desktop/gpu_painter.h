@@ -6,6 +6,7 @@
 #include "desktop/lamp_boxes.h"
 #include "desktop/layers.h"
 #include "desktop/night_painter.h"
+#include "desktop/night_shade.h"
 #include "desktop/patches.h"
 #include "desktop/screen_painter.h"
 #include "desktop/texture_memory.h"
@@ -50,6 +51,7 @@ private:
     Patches patches_;
     Layers layers_;
     GpuTarget target_;
+    NightShade shade_;
     NightPainter night_;
     bool splitsLayers_;
     bool canBrighten_;

@@ -19,7 +19,7 @@ bool NightPainter::canBrighten(SDL_Renderer& renderer) {
         [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(&renderer, mode) == 0; });
 }
 
-void NightPainter::prepareLampBoxes(const NightPlan& night, std::span<const draw::Step> steps, const ShowImage& show) {
+void NightPainter::prepareLampBoxes(const NightPlan& night, std::span<const draw::Step> steps, ImagePainter& images) {
     const size_t band = night.layer + 1;  // just within the night's layer
     const std::span<const draw::Step> shade =
         night ? steps.subspan(band, draw::endOf(steps, band) - band) : std::span<const draw::Step>{};
@@ -28,11 +28,11 @@ void NightPainter::prepareLampBoxes(const NightPlan& night, std::span<const draw
         bool fresh = false;
         const LampBoxes::Box& box = lampBoxes_.take(
             stepsIn(lamps, shade), lamps.intersection(screen).moved(-lamps.topLeft()), night.brightens, fresh);
-        if (fresh && box.texture) paintLampBox(box, show);
+        if (fresh && box.texture) paintLampBox(box, images);
     }
 }
 
-void NightPainter::paintLampBox(const LampBoxes::Box& box, const ShowImage& show) {
+void NightPainter::paintLampBox(const LampBoxes::Box& box, ImagePainter& images) {
     const Rect whole = Rect::spanning({}, box.size);
     const Canvas canvas{.target = box.texture.get(), .clip = whole};
     target_.select(canvas.target, canvas.clip);
@@ -49,7 +49,7 @@ void NightPainter::paintLampBox(const LampBoxes::Box& box, const ShowImage& show
         const auto& image = std::get<draw::Image>(step);
         const Picture& picture = *image.picture;
         const Rect place = piece.intersection(image.matrix.apply(Rect(0, 0, picture.width(), picture.height())));
-        if (!place.empty()) show(image, place, canvas);
+        if (!place.empty()) images.showImage(image, std::span(&place, 1), {}, canvas);
     }
     if (box.brightens) {
         // Beneath the night, darkened to 1 - a by the band's a, is brightened by 1 + s where the lamps leave n of the
@@ -82,45 +82,6 @@ void NightPainter::showLampBoxes(const NightPlan& night, std::span<const draw::S
                      box.brightens ? brightening() : modeOf(Blend::Normal),
                      box.place(lamps.bottomRight() - lamps.topLeft()));
     }
-}
-
-void NightPainter::fill(const Rect& area, SDL_Color colour, SDL_BlendMode mode, const NightPlan& night) {
-    night.eachPartUnder(area, target_.screen(), [&](const Rect& part, bool lit) {
-        target_.fillRect(part, lit ? colour : darkened(colour, night), mode);
-    });
-}
-
-void NightPainter::show(SDL_Texture* texture, const std::vector<Corners>& quadrangles, const Matrix& toTexture,
-                        double alpha, SDL_BlendMode mode, const NightPlan& night, const Rect& clip, const Rect& place) {
-    const Rect& screen = target_.screen();
-    // Each part is shown darkened where the night lies over it, as if by the night itself.
-    std::vector<Corners>& dark = darkParts_;
-    std::vector<Corners>& lit = litParts_;
-    dark.clear();
-    lit.clear();
-    std::vector<Corners> slanted;
-    for (const Corners& corners : quadrangles) {
-        if (!isRect(corners)) {
-            slanted.push_back(corners);
-            continue;
-        }
-        night.eachPartUnder(Rect::spanning(corners[0], corners[2]), screen,
-                            [&](const Rect& part, bool inLight) { (inLight ? lit : dark).push_back(cornersOf(part)); });
-    }
-    target_.draw(texture, dark, toTexture, alpha, night.remains, mode, place);
-    target_.draw(texture, lit, toTexture, alpha, 255, mode, place);
-    if (slanted.empty()) return;
-    // Cut along the lamps' boxes that they meet, so that no clip ends a batch.
-    Rect reach;
-    for (const Corners& corners : slanted) reach = reach.united(boxAround(corners));
-    dark.clear();
-    lit.clear();
-    night.eachPartUnder(clip.intersection(pixelsAround(reach)), screen, [&](const Rect& part, bool inLight) {
-        for (const Corners& corners : slanted)
-            std::ranges::copy(cut(corners, part), std::back_inserter(inLight ? lit : dark));
-    });
-    target_.draw(texture, dark, toTexture, alpha, night.remains, mode, place);
-    target_.draw(texture, lit, toTexture, alpha, 255, mode, place);
 }
 
 }  // namespace desktop
