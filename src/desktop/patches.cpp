@@ -1,6 +1,6 @@
 #include "desktop/patches.h"
 
-#include "desktop/textures.h"
+#include "desktop/texture_uploads.h"
 #include "runtime/bitmap_painter.h"
 
 namespace desktop {

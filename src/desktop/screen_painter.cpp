@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "desktop/gpu_painter.h"
+#include "desktop/texture_uploads.h"
 #include "runtime/bitmap_painter.h"
 
 namespace desktop {

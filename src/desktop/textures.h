@@ -15,9 +15,6 @@
 
 namespace desktop {
 
-/// Puts the picture's pixels into a texture of its size.
-void upload(const runtime::Picture& picture, SDL_Texture* texture);
-
 /// The textures of the pictures that were painted lately. Pictures of moderate size share large textures, so that
 /// one after the other they are drawn in one go: for a driver, each change of texture is dear.
 class TextureCache final : public TextureMemory::Keeper {

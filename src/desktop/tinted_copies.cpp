@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desktop/textures.h"
+#include "desktop/texture_uploads.h"
 #include "runtime/pixel_grid.h"
 
 namespace desktop {
