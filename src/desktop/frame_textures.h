@@ -30,7 +30,7 @@ public:
             texture = memory_.make(renderer, size.x, size.y, SDL_TEXTUREACCESS_STATIC);
             if (texture) fill(texture.get());
         }
-        return now_.emplace_back(std::move(key), std::move(texture), size_t{4} * size.x * size.y).texture.get();
+        return now_.emplace_back(std::move(key), std::move(texture), textureBytes(size.x, size.y)).texture.get();
     }
     void endFrame() {
         before_ = std::exchange(now_, {});

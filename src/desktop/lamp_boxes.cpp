@@ -165,13 +165,10 @@ void LampBoxes::clear() {
 }
 
 size_t LampBoxes::bytes() const {
-    size_t sum = 0;
-    for (const auto* boxes : {&boxes_, &spare_}) {
-        for (const Box& box : *boxes) {
-            if (box.texture) sum += size_t{4} * static_cast<size_t>(box.room.x) * static_cast<size_t>(box.room.y);
-        }
-    }
-    return sum;
+    const auto sizeOf = [](const Box& box) {
+        return textureBytes(static_cast<int>(box.room.x), static_cast<int>(box.room.y));
+    };
+    return bytesOf(boxes_, sizeOf) + bytesOf(spare_, sizeOf);
 }
 
 std::optional<std::uint64_t> LampBoxes::oldest() const {

@@ -22,11 +22,7 @@ SDL_Texture* Layers::at(size_t depth, SDL_Point size) {
 }
 
 size_t Layers::bytes() const {
-    size_t sum = 0;
-    for (const Layer& layer : layers_) {
-        if (layer.texture) sum += size_t{4} * layer.size.x * layer.size.y;
-    }
-    return sum;
+    return bytesOf(layers_, [](const Layer& layer) { return textureBytes(layer.size.x, layer.size.y); });
 }
 
 std::optional<std::uint64_t> Layers::oldest() const {

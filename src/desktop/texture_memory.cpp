@@ -11,7 +11,7 @@ Texture makeTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAc
 }
 
 Texture TextureMemory::make(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access) {
-    const size_t more = size_t{4} * width * height;
+    const size_t more = textureBytes(width, height);
     makeRoom(more);
     Texture texture = makeTexture(renderer, width, height, access);
     if (texture) most_ = std::max(most_, bytes() + more);

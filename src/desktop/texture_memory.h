@@ -59,6 +59,22 @@ private:
     size_t most_ = 0;
 };
 
+/// What a texture of `width` × `height` pixels takes of the budget: four bytes a pixel.
+constexpr size_t textureBytes(int width, int height) {
+    return size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+/// Of things kept that each may hold a `texture`, the bytes of those held, each of the size that `sizeOf` gives, for
+/// `Keeper::bytes`.
+template <class Kept, class SizeOf>
+size_t bytesOf(const Kept& kept, const SizeOf& sizeOf) {
+    size_t sum = 0;
+    for (const auto& each : kept) {
+        if (each.texture) sum += sizeOf(each);
+    }
+    return sum;
+}
+
 /// Of things kept that each may hold a `texture`, last used in the frame `lastFrame`: the frame of the one used longest
 /// ago, for `Keeper::oldest`.
 template <class Kept>

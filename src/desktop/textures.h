@@ -62,7 +62,7 @@ private:
         int pictures = 0;
         std::uint64_t lastFrame = 0;
 
-        size_t bytes() const { return size_t{4} * size.x * size.y; }
+        size_t bytes() const { return textureBytes(size.x, size.y); }
         void release(const SDL_Rect& slot);
     };
 
